@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+/// Everything that lasts for one run of the game: the single objects reached through a static accessor
+/// (`UserData::instance()` and the like), class-wide flags, caches. A program makes one `Run` and keeps
+/// it on its stack; when it goes, everything it made goes with it, newest first, so a test can quit,
+/// start again on the same save folder and see a true second launch.
+///
+/// Only one run is current at a time; making a second while one lives is a programming error.
+class Run {
+  public:
+    Run();
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    /// The run in force. Calling it with no run alive is a programming error (it aborts).
+    static Run& current();
+    static bool exists();
+
+    /// The run's one object of type T, made with T's default constructor on first use.
+    template <class T>
+    T& single() {
+        if (T* found = find<T>()) {
+            return *found;
+        }
+        auto made = std::make_shared<T>();
+        T& ref = *made;
+        _singles.push_back({std::type_index(typeid(T)), std::move(made)});
+        return ref;
+    }
+
+    /// Replaces (or sets) the object of type T, e.g. a test's stand-in; the previous one is dropped.
+    template <class T>
+    T& install(std::shared_ptr<T> object) {
+        drop<T>();
+        T& ref = *object;
+        _singles.push_back({std::type_index(typeid(T)), std::move(object)});
+        return ref;
+    }
+
+    template <class T>
+    T* find() {
+        for (auto& single : _singles) {
+            if (single.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(single.object.get());
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void drop() {
+        std::erase_if(_singles, [](const Single& s) { return s.type == std::type_index(typeid(T)); });
+    }
+
+  private:
+    struct Single {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
+    std::vector<Single> _singles;
+};
+
+}  // namespace platform
