@@ -1,0 +1,132 @@
+#include "platform/sound/MixVoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sound/DecodedSound.h"
+#include "platform/sound/SoundMixer.h"
+
+namespace platform {
+
+namespace {
+/// Gain changes are spread over this long, which is too short to hear as a fade and long enough not to
+/// click.
+constexpr double kRampMs = 5.0;
+constexpr double kGainStepPerFrame = 1000.0 / (kRampMs * SoundMixer::kSampleRate);
+constexpr double kMsPerSecond = 1000.0;
+constexpr float kSampleScale = 1.0F / 32768.0F;
+
+void targetGains(const SoundTransform& transform, double (&gains)[2]) {
+    const double pan = std::clamp(transform.pan, -1.0, 1.0);
+    gains[0] = transform.volume * (pan > 0.0 ? 1.0 - pan : 1.0);
+    gains[1] = transform.volume * (pan < 0.0 ? 1.0 + pan : 1.0);
+}
+
+double towards(double now, double target) {
+    return now + std::clamp(target - now, -kGainStepPerFrame, kGainStepPerFrame);
+}
+}  // namespace
+
+MixVoice::MixVoice(std::string symbol, std::shared_ptr<DecodedSound> sound, double startFrame,
+                   const SoundTransform& transform, bool followOnExpected)
+    : _symbol(std::move(symbol)),
+      _sound(std::move(sound)),
+      _cursor(std::max(0.0, std::floor(startFrame))),
+      _increment(static_cast<double>(_sound->sampleRate()) / SoundMixer::kSampleRate),
+      _followOnExpected(followOnExpected) {
+    targetGains(transform, _target);
+    const bool startsInside = _cursor > 0.0;
+    _gain[0] = startsInside ? 0.0 : _target[0];
+    _gain[1] = startsInside ? 0.0 : _target[1];
+}
+
+double MixVoice::positionMs() const {
+    const double frame = std::min(_cursor, static_cast<double>(_sound->totalFrames()));
+    return frame * kMsPerSecond / _sound->sampleRate();
+}
+
+std::int64_t MixVoice::decodeAhead(std::int64_t budgetFrames) {
+    return _sound->decodeAhead(budgetFrames);
+}
+
+void MixVoice::setTransform(const SoundTransform& transform) {
+    if (_state != State::fading && _state != State::finished) {
+        targetGains(transform, _target);
+    }
+}
+
+void MixVoice::fadeOut() {
+    if (_state != State::finished) {
+        _state = State::fading;
+        _target[0] = 0.0;
+        _target[1] = 0.0;
+    }
+}
+
+void MixVoice::adopt(const SoundTransform& transform, bool followOnExpected) {
+    _state = State::playing;
+    _followOnExpected = followOnExpected;
+    noticeDelivered = false;
+    targetGains(transform, _target);
+}
+
+bool MixVoice::mixInto(std::span<float> out) {
+    const std::size_t frames = out.size() / 2;
+    // A pass that starts at or past the end is over before it makes a sound.
+    bool endPassed = passEndIfReached();
+    for (std::size_t f = 0; f < frames && _state != State::finished; ++f) {
+        if (_cursor + 2.0 > static_cast<double>(_sound->decodedFrames())) {
+            // Playback caught up with decoding: decode what this block needs and no more.
+            const double needed = _cursor + static_cast<double>(frames - f) * _increment + 2.0;
+            _sound->decodeUntil(static_cast<std::int64_t>(needed));
+        }
+        const auto index = static_cast<std::int64_t>(_cursor);
+        const double fraction = _cursor - static_cast<double>(index);
+        for (int side = 0; side < 2; ++side) {
+            double value = sampleAt(index, side);
+            if (fraction > 0.0) {
+                value += fraction * (sampleAt(index + 1, side) - value);
+            }
+            _gain[side] = towards(_gain[side], _target[side]);
+            out[2 * f + static_cast<std::size_t>(side)] += static_cast<float>(value * _gain[side]);
+        }
+        _cursor += _increment;
+        if (_state == State::fading && _gain[0] == 0.0 && _gain[1] == 0.0) {
+            _state = State::finished;
+        }
+        endPassed = passEndIfReached() || endPassed;
+    }
+    return endPassed;
+}
+
+bool MixVoice::passEndIfReached() {
+    const auto total = static_cast<double>(_sound->totalFrames());
+    if (_cursor < total || _state == State::finished) {
+        return false;
+    }
+    const bool runsOn =
+        total > 0.0 && _state != State::fading && (_state == State::followOn || _followOnExpected);
+    if (runsOn) {
+        _state = State::followOn;
+        _cursor -= total;
+    } else {
+        _state = State::finished;
+    }
+    return true;
+}
+
+float MixVoice::sampleAt(std::int64_t frame, int side) const {
+    const auto total = _sound->totalFrames();
+    if (frame >= total) {
+        // Between the last frame and the first of a pass that runs on.
+        if (_state != State::followOn && !_followOnExpected) {
+            return 0.0F;
+        }
+        frame -= total;
+    }
+    const auto at = static_cast<std::size_t>(frame) * 2 + static_cast<std::size_t>(side);
+    const auto& samples = _sound->samples();
+    return at < samples.size() ? static_cast<float>(samples[at]) * kSampleScale : 0.0F;
+}
+
+}  // namespace platform

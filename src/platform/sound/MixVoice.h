@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/sound/SoundTransform.h"
+
+namespace platform {
+
+class DecodedSound;
+class SoundChannel;
+
+/// The mixing state of one sound being heard: where it is, how loud each side is now and is heading to.
+/// A voice outlives its pass when the pass ends into a follow-on or is stopped, for as long as it runs
+/// on or fades out. Only the mixer and its passes see it.
+class MixVoice {
+  public:
+    enum class State {
+        playing,   // a pass owns it
+        followOn,  // its pass ended; it runs on into the sound's start for the next pass to take over
+        fading,    // nobody wants it any more; it fades to silence
+        finished,  // silent for good; the mixer drops it
+    };
+
+    /// `startFrame` is in the sound's own frames. Gains start at the target, or fade in when the pass
+    /// starts inside the sound, where a sudden start would click.
+    MixVoice(std::string symbol, std::shared_ptr<DecodedSound> sound, double startFrame,
+             const SoundTransform& transform, bool followOnExpected);
+
+    State state() const { return _state; }
+    const std::string& symbol() const { return _symbol; }
+    const DecodedSound& sound() const { return *_sound; }
+    double cursorFrame() const { return _cursor; }
+    double positionMs() const;
+
+    /// Decodes at most `budgetFrames` more of the sound; gives how many it decoded.
+    std::int64_t decodeAhead(std::int64_t budgetFrames);
+    void setTransform(const SoundTransform& transform);
+    void fadeOut();
+    /// A new pass takes over a voice that runs on.
+    void adopt(const SoundTransform& transform, bool followOnExpected);
+
+    /// Adds this voice into `out` (interleaved stereo). Gives true when the sound's end was passed.
+    bool mixInto(std::span<float> out);
+
+    /// The pass that owns the voice, if any; weak so that a dropped pass costs nothing.
+    std::weak_ptr<SoundChannel> channel;
+    /// Set once the end notice went out; from then on a follow-on may be taken over.
+    bool noticeDelivered = false;
+
+  private:
+    /// At the end of the sound: runs on into its start, or finishes. Gives true when the end was reached.
+    bool passEndIfReached();
+    float sampleAt(std::int64_t frame, int side) const;
+
+    std::string _symbol;
+    std::shared_ptr<DecodedSound> _sound;
+    double _cursor;     // in the sound's frames
+    double _increment;  // sound frames per output frame
+    double _gain[2];    // now, per side
+    double _target[2];  // where the ramp is heading
+    bool _followOnExpected;
+    State _state = State::playing;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sound/SoundLookup.h"
+
+namespace platform {
+
+/// Sounds by symbol, each decoded once and kept for the run. The file of a symbol comes from a resolver,
+/// which the asset library supplies.
+class SoundCache : public SoundLookup {
+  public:
+    /// Gives the Ogg Vorbis file of a symbol, or nothing when the symbol names no sound.
+    using PathResolver = std::function<std::optional<std::string>(const std::string& symbol)>;
+
+    explicit SoundCache(PathResolver resolve);
+
+    /// A symbol seen for the first time is opened and its first seconds decoded; the rest follows in
+    /// bounded pieces while it plays. A file that cannot be read is reported once on standard error,
+    /// naming the symbol and the file, and gives null from then on.
+    std::shared_ptr<DecodedSound> find(const std::string& symbol) override;
+
+    /// Makes a sound known under a symbol without a file (generated tones, tests).
+    void put(const std::string& symbol, std::shared_ptr<DecodedSound> sound);
+    /// Decodes a sound whole now, e.g. while a screen loads, so that playing it later decodes nothing.
+    bool preload(const std::string& symbol);
+
+    /// How much of a sound is decoded when it is first opened; effects are shorter and so come whole.
+    static constexpr int kInitialMs = 3000;
+
+  private:
+    PathResolver _resolve;
+    std::map<std::string, std::shared_ptr<DecodedSound>, std::less<>> _sounds;  // null: could not be read
+};
+
+}  // namespace platform
