@@ -1,0 +1,158 @@
+#include "upg_ach_game/player/Statistic.h"
+
+#include <algorithm>
+
+namespace velmorra {
+
+void Statistic::sendVar(const std::string& variable, double value) {
+    auto& stats = getStatsByVariable(variable);
+    // Statistics created during the pass wait for the next value; the list may grow under us.
+    const std::size_t count = stats.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Stat> stat = getStatsByVariable(variable)[i];
+        stat->setValue(value);
+    }
+}
+
+void Statistic::addStat(const std::string& variable, std::shared_ptr<Stat> stat) {
+    getStatsByVariable(variable).push_back(std::move(stat));
+}
+
+std::shared_ptr<Stat> Statistic::createStat(const std::string& variable, Stat::Rule rule,
+                                            const std::string& name, bool temporary, double defaultValue,
+                                            bool needSave) {
+    auto stat = std::make_shared<Stat>(std::move(rule), name, temporary, defaultValue, needSave);
+    addStat(variable, stat);
+    return stat;
+}
+
+std::vector<std::shared_ptr<Stat>>& Statistic::getStatsByVariable(const std::string& variable) {
+    for (auto& entry : _variables) {
+        if (entry.name == variable) {
+            return entry.stats;
+        }
+    }
+    _variables.push_back({variable, {}});
+    return _variables.back().stats;
+}
+
+void Statistic::reset(bool full) {
+    for (auto& variable : _variables) {
+        for (auto& stat : variable.stats) {
+            stat->reset(full);
+        }
+    }
+}
+
+void Statistic::save() {
+    for (auto& variable : _variables) {
+        for (auto& stat : variable.stats) {
+            stat->save();
+        }
+    }
+}
+
+void Statistic::load() {
+    for (auto& variable : _variables) {
+        for (auto& stat : variable.stats) {
+            stat->load();
+        }
+    }
+    _callbackFunctions.clear();
+}
+
+std::shared_ptr<Stat> Statistic::getStatByName(const std::string& name) const {
+    for (const auto& variable : _variables) {
+        for (const auto& stat : variable.stats) {
+            if (stat->name() == name) {
+                return stat;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::size_t Statistic::callbackCount(const std::string& name) const {
+    const Watched* watched = findWatched(name);
+    if (watched == nullptr) {
+        return 0;
+    }
+    return static_cast<std::size_t>(
+        std::count_if(watched->watchers->begin(), watched->watchers->end(),
+                      [](const auto& w) { return !w->removed && !w->owner.expired(); }));
+}
+
+void Statistic::addWatcher(const std::string& name, const platform::HandlerKey& key,
+                           std::weak_ptr<void> owner, Watcher call) {
+    Watched* watched = findWatched(name);
+    if (watched == nullptr) {
+        std::shared_ptr<Stat> stat = getStatByName(name);
+        if (!stat) {
+            return;  // Only names from the tables are watched, and they all exist.
+        }
+        _callbackFunctions.push_back({name, std::make_shared<WatcherList>()});
+        watched = &_callbackFunctions.back();
+        stat->addCallback(
+            [this](const std::string& statName, double value) { triggerCallback(statName, value); });
+    }
+    auto entry = std::make_shared<WatcherEntry>();
+    entry->key = key;
+    entry->owner = std::move(owner);
+    entry->call = std::move(call);
+    watched->watchers->push_back(std::move(entry));
+}
+
+void Statistic::removeWatcher(const std::string& name, const platform::HandlerKey& key) {
+    Watched* watched = findWatched(name);
+    if (watched == nullptr) {
+        return;
+    }
+    for (auto& entry : *watched->watchers) {
+        if (entry->key == key) {
+            entry->removed = true;
+        }
+    }
+    std::erase_if(*watched->watchers, [](const auto& e) { return e->removed; });
+    if (watched->watchers->empty()) {
+        forgetWatched(name);
+    }
+}
+
+void Statistic::triggerCallback(const std::string& name, double value) {
+    const Watched* watched = findWatched(name);
+    if (watched == nullptr) {
+        return;
+    }
+    // A watcher may remove itself or others mid-pass: walk a copy and skip what was removed.
+    const WatcherList snapshot = *watched->watchers;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        const auto& entry = *it;
+        std::shared_ptr<void> keepAlive = entry->owner.lock();
+        if (entry->removed || !keepAlive) {
+            continue;
+        }
+        Watcher call = entry->call;
+        call(value);
+    }
+}
+
+Statistic::Watched* Statistic::findWatched(const std::string& name) {
+    auto it = std::find_if(_callbackFunctions.begin(), _callbackFunctions.end(),
+                           [&](const Watched& w) { return w.name == name; });
+    return it == _callbackFunctions.end() ? nullptr : &*it;
+}
+
+const Statistic::Watched* Statistic::findWatched(const std::string& name) const {
+    auto it = std::find_if(_callbackFunctions.begin(), _callbackFunctions.end(),
+                           [&](const Watched& w) { return w.name == name; });
+    return it == _callbackFunctions.end() ? nullptr : &*it;
+}
+
+void Statistic::forgetWatched(const std::string& name) {
+    if (std::shared_ptr<Stat> stat = getStatByName(name)) {
+        stat->removeCallback();
+    }
+    std::erase_if(_callbackFunctions, [&](const Watched& w) { return w.name == name; });
+}
+
+}  // namespace velmorra

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Listeners.h"
+#include "upg_ach_game/player/Stat.h"
+
+namespace velmorra {
+
+/// Every statistic of the game, grouped by the variable they listen to. Senders pass a value under a
+/// variable (`sendVar`) and every statistic of that variable folds it in, in creation order. Watchers
+/// (achievements, challenges) hook functions to single statistics by name.
+///
+/// Watchers are bound to an owner and lapse with it; unlike other listeners, the same function added
+/// twice is called twice, and the functions of one statistic run from the last added to the first.
+class Statistic {
+  public:
+    using Watcher = std::function<void(double value)>;
+
+    Statistic() = default;
+    virtual ~Statistic() = default;
+    Statistic(const Statistic&) = delete;
+    Statistic& operator=(const Statistic&) = delete;
+
+    /// The balance the shop's purchases are paid from; set by the game's statistics.
+    std::shared_ptr<Stat> upgradeResuorse;
+
+    virtual void sendVar(const std::string& variable, double value);
+    virtual void addStat(const std::string& variable, std::shared_ptr<Stat> stat);
+    virtual std::shared_ptr<Stat> createStat(const std::string& variable, Stat::Rule rule,
+                                             const std::string& name, bool temporary = false,
+                                             double defaultValue = 0.0, bool needSave = true);
+    /// The statistics of a variable in creation order; an unknown variable gets an empty list.
+    virtual std::vector<std::shared_ptr<Stat>>& getStatsByVariable(const std::string& variable);
+
+    virtual void reset(bool full = false);
+    virtual void save();
+    /// Reloads every statistic and forgets every watcher.
+    virtual void load();
+
+    virtual std::shared_ptr<Stat> getStatByName(const std::string& name) const;
+
+    /// Hooks `owner->method(value)` to the statistic of that name, which must exist.
+    template <class Owner>
+    void addCallback(const std::string& name, const std::shared_ptr<Owner>& owner,
+                     void (Owner::*method)(double)) {
+        std::weak_ptr<Owner> weak = owner;
+        addWatcher(name, platform::HandlerKey::ofMethod(owner.get(), method), owner,
+                   [weak, method](double value) {
+                       if (auto alive = weak.lock()) {
+                           ((*alive).*method)(value);
+                       }
+                   });
+    }
+    /// Drops every registration of `owner->method` from that statistic.
+    template <class Owner>
+    void removeCallback(const std::string& name, const Owner* owner, void (Owner::*method)(double)) {
+        removeWatcher(name, platform::HandlerKey::ofMethod(owner, method));
+    }
+    /// The watchers registered for a statistic now.
+    std::size_t callbackCount(const std::string& name) const;
+
+    /// Calls the watchers of a statistic with its new value, last registered first.
+    void triggerCallback(const std::string& name, double value);
+
+  private:
+    struct WatcherEntry {
+        platform::HandlerKey key;
+        std::weak_ptr<void> owner;
+        Watcher call;
+        bool removed = false;
+    };
+    using WatcherList = std::vector<std::shared_ptr<WatcherEntry>>;
+    struct Variable {
+        std::string name;
+        std::vector<std::shared_ptr<Stat>> stats;
+    };
+    struct Watched {
+        std::string name;
+        std::shared_ptr<WatcherList> watchers;
+    };
+
+    void addWatcher(const std::string& name, const platform::HandlerKey& key, std::weak_ptr<void> owner,
+                    Watcher call);
+    void removeWatcher(const std::string& name, const platform::HandlerKey& key);
+    Watched* findWatched(const std::string& name);
+    const Watched* findWatched(const std::string& name) const;
+    void forgetWatched(const std::string& name);
+
+    // Kept in first-use order, so that bulk passes run the same way every time.
+    std::vector<Variable> _variables;
+    std::vector<Watched> _callbackFunctions;
+};
+
+}  // namespace velmorra
