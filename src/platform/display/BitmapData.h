@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/display/RenderDevice.h"
+
+namespace platform {
+
+/// The pixels of a picture, shared by every bitmap that shows it. Its size is in scene pixels: a picture
+/// baked at twice its size (`bakedScale` 2) from a 100 by 60 drawing is 100 by 60 here. The device's
+/// textures are made on first draw and kept, one for each halving asked for.
+class BitmapData {
+  public:
+    /// `source` holds the baked picture's pixel size.
+    BitmapData(ImageSource source, double bakedScale = 1.0);
+    /// Solid pixels of one colour (ARGB 0xAARRGGBB), for plain pictures made in code.
+    static std::shared_ptr<BitmapData> filled(int width, int height, std::uint32_t argb);
+
+    double width() const { return _source.width / _bakedScale; }
+    double height() const { return _source.height / _bakedScale; }
+    double bakedScale() const { return _bakedScale; }
+    const ImageSource& source() const { return _source; }
+
+    /// The device texture halved `halvings` times (0..kMaxHalvings), made now when missing; null when the
+    /// device cannot read the source or after `dispose`.
+    const Texture* texture(RenderDevice& device, int halvings);
+    /// Frees the pixels and textures; the bitmap draws nothing from then on.
+    void dispose();
+    bool disposed() const { return _disposed; }
+
+    static constexpr int kMaxHalvings = 4;
+
+  private:
+    ImageSource _source;
+    double _bakedScale;
+    bool _disposed = false;
+    RenderDevice* _device = nullptr;
+    std::array<std::shared_ptr<Texture>, kMaxHalvings + 1> _textures;
+    std::array<bool, kMaxHalvings + 1> _failed{};
+};
+
+}  // namespace platform

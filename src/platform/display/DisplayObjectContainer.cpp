@@ -1,0 +1,232 @@
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+namespace {
+
+/// The object and everything below it, parents first, held for a walk that may change the tree.
+void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    out.push_back(object);
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(object.get())) {
+        for (const auto& child : container->children()) {
+            collect(child, out);
+        }
+    }
+}
+
+void tellSubtree(const std::shared_ptr<DisplayObject>& object, std::string_view type) {
+    std::vector<std::shared_ptr<DisplayObject>> all;
+    collect(object, all);
+    for (const auto& each : all) {
+        Event event(type);
+        each->dispatchEvent(event);
+    }
+}
+
+}  // namespace
+
+DisplayObjectContainer::DisplayObjectContainer() = default;
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const auto& child : _children) {
+        child->setParent(nullptr);
+    }
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
+    return addChildAt(std::move(child), _children.size());
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  std::size_t index) {
+    if (!child || child.get() == this) {
+        return nullptr;
+    }
+    if (const auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
+        asContainer != nullptr && asContainer->contains(*this)) {
+        return nullptr;
+    }
+    if (child->parent() == this) {
+        setChildIndex(*child, index);
+        return child;
+    }
+    child->removeFromParent();
+    index = std::min(index, _children.size());
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), child);
+    child->setParent(this);
+    childrenChanged();
+    Event added(Event::ADDED, true);
+    child->dispatchEvent(added);
+    if (child->parent() == this && stage() != nullptr) {
+        tellSubtree(child, Event::ADDED_TO_STAGE);
+    }
+    return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const DisplayObject& child) {
+    const int index = getChildIndex(child);
+    if (index < 0) {
+        return nullptr;
+    }
+    std::shared_ptr<DisplayObject> held = _children[static_cast<std::size_t>(index)];
+    detach(static_cast<std::size_t>(index));
+    return held;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(std::size_t index) {
+    if (index >= _children.size()) {
+        return nullptr;
+    }
+    std::shared_ptr<DisplayObject> held = _children[index];
+    detach(index);
+    return held;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildByName(std::string_view name) {
+    if (auto found = getChildByName(name)) {
+        return removeChild(*found);
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::removeChildren() {
+    while (!_children.empty()) {
+        detach(_children.size() - 1);
+    }
+}
+
+void DisplayObjectContainer::detach(std::size_t index) {
+    const std::shared_ptr<DisplayObject> child = _children[index];
+    // Listeners hear of the removal while the child is still in place; they may take it out themselves.
+    Event removed(Event::REMOVED, true);
+    child->dispatchEvent(removed);
+    if (child->parent() == this && stage() != nullptr) {
+        tellSubtree(child, Event::REMOVED_FROM_STAGE);
+    }
+    const int now = getChildIndex(*child);
+    if (now < 0) {
+        return;
+    }
+    _children.erase(_children.begin() + now);
+    child->setParent(nullptr);
+    childrenChanged();
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(std::size_t index) const {
+    return index < _children.size() ? _children[index] : nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->name() == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::findPath(std::string_view path) const {
+    const DisplayObjectContainer* here = this;
+    std::shared_ptr<DisplayObject> found;
+    while (here != nullptr) {
+        const auto dot = path.find('.');
+        found = here->getChildByName(path.substr(0, dot));
+        if (!found || dot == std::string_view::npos) {
+            return found;
+        }
+        path.remove_prefix(dot + 1);
+        here = dynamic_cast<const DisplayObjectContainer*>(found.get());
+    }
+    return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject& child) const {
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i].get() == &child) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject& child, std::size_t index) {
+    const int from = getChildIndex(child);
+    if (from < 0) {
+        return;
+    }
+    auto held = _children[static_cast<std::size_t>(from)];
+    _children.erase(_children.begin() + from);
+    index = std::min(index, _children.size());
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(held));
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObject& a, const DisplayObject& b) {
+    const int ia = getChildIndex(a);
+    const int ib = getChildIndex(b);
+    if (ia >= 0 && ib >= 0) {
+        std::swap(_children[static_cast<std::size_t>(ia)], _children[static_cast<std::size_t>(ib)]);
+    }
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject& object) const {
+    for (const DisplayObject* up = &object; up != nullptr; up = up->parent()) {
+        if (up == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect DisplayObjectContainer::localBounds() const {
+    Rect bounds = contentBounds();
+    for (const auto& child : _children) {
+        bounds = bounds.united(child->matrix().applyBounds(child->localBounds()));
+    }
+    return bounds;
+}
+
+bool DisplayObjectContainer::hitsContent(Point local) const {
+    if (DisplayObject::hitsContent(local)) {
+        return true;
+    }
+    return std::any_of(_children.begin(), _children.end(), [local](const auto& child) {
+        return child->hitTestLocal(child->matrix().inverted().apply(local));
+    });
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTarget(Point local) {
+    if (!visible()) {
+        return nullptr;
+    }
+    for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
+        const auto& child = *it;
+        auto hit = child->hitTarget(child->matrix().inverted().apply(local));
+        if (!hit) {
+            continue;
+        }
+        const bool takesIt = hit->receivesTaps() && hit->mouseEnabled();
+        if (takesIt && _mouseChildren) {
+            return hit;
+        }
+        if (mouseEnabled()) {
+            return self();
+        }
+        // A container that ignores taps lets them through to what lies below.
+    }
+    if (mouseEnabled() && DisplayObject::hitsContent(local)) {
+        return self();
+    }
+    return nullptr;
+}
+
+void DisplayObjectContainer::drawChildren(RenderContext& context) const {
+    for (const auto& child : _children) {
+        child->render(context);
+    }
+}
+
+}  // namespace platform

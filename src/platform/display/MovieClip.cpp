@@ -1,0 +1,371 @@
+#include "platform/display/MovieClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Slider.h"
+#include "platform/display/TextField.h"
+
+namespace platform {
+
+namespace {
+
+/// More go-tos than this from one frame's scripts is a loop in the art; the rest are dropped.
+constexpr int kMaxJumpsPerEntry = 64;
+constexpr double kFullTurn = 360.0;
+constexpr double kHalfTurn = 180.0;
+
+struct Pose {
+    double x = 0.0;
+    double y = 0.0;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double rotation = 0.0;
+    double alpha = 1.0;
+    ColorTransform tint;
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+Pose poseOf(const ChildKey& key) {
+    return {key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.alpha, key.tint};
+}
+
+double eased(Easing easing, double t) {
+    switch (easing) {
+        case Easing::In:
+            return t * t;
+        case Easing::Out:
+            return t * (2.0 - t);
+        case Easing::InOut:
+            return t < 0.5 ? 2.0 * t * t : 1.0 - 2.0 * (1.0 - t) * (1.0 - t);
+        case Easing::Linear:
+            break;
+    }
+    return t;
+}
+
+/// The turn from one angle to another: the short way round, plus whole extra turns.
+double turnBetween(double from, double to, int extraTurns) {
+    double delta = std::fmod(to - from, kFullTurn);
+    if (delta > kHalfTurn) {
+        delta -= kFullTurn;
+    } else if (delta < -kHalfTurn) {
+        delta += kFullTurn;
+    }
+    return delta + kFullTurn * extraTurns;
+}
+
+Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
+    if (keys.empty()) {
+        return {};
+    }
+    std::size_t k = 0;
+    while (k + 1 < keys.size() && keys[k + 1].frame <= frame) {
+        ++k;
+    }
+    const ChildKey& key = keys[k];
+    if (!key.tweened || k + 1 >= keys.size() || frame <= key.frame) {
+        return poseOf(key);
+    }
+    const ChildKey& next = keys[k + 1];
+    const double t = eased(key.easing, static_cast<double>(frame - key.frame) / (next.frame - key.frame));
+    auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return {mix(key.x, next.x),
+            mix(key.y, next.y),
+            mix(key.scaleX, next.scaleX),
+            mix(key.scaleY, next.scaleY),
+            key.rotation + turnBetween(key.rotation, next.rotation, key.extraTurns) * t,
+            mix(key.alpha, next.alpha),
+            key.tint.mixed(next.tint, t)};
+}
+
+}  // namespace
+
+struct MovieClip::Slot {
+    const ChildDefinition* definition = nullptr;
+    std::shared_ptr<DisplayObject> object;
+    bool placed = false;
+    Pose applied;
+};
+
+MovieClip::MovieClip() = default;
+
+MovieClip::MovieClip(std::shared_ptr<const ClipDefinition> definition, SymbolFactory symbols)
+    : _definition(std::move(definition)), _symbols(std::move(symbols)) {
+    if (_definition) {
+        _slots.resize(_definition->children.size());
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            _slots[i].definition = &_definition->children[i];
+        }
+    }
+    layOut();
+}
+
+MovieClip::~MovieClip() = default;
+
+int MovieClip::totalFrames() const {
+    return _definition ? std::max(1, _definition->frameCount) : 1;
+}
+
+int MovieClip::clampFrame(int frame) const {
+    return std::clamp(frame, 1, totalFrames());
+}
+
+std::string MovieClip::currentLabel() const {
+    std::string best;
+    int bestFrame = 0;
+    if (_definition) {
+        for (const auto& [label, frame] : _definition->labels) {
+            if (frame <= _frame && frame > bestFrame) {
+                best = label;
+                bestFrame = frame;
+            }
+        }
+    }
+    return best;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    if (_definition) {
+        for (const auto& [label, frame] : _definition->labels) {
+            if (frame == _frame) {
+                return label;
+            }
+        }
+    }
+    return {};
+}
+
+int MovieClip::frameOfLabel(std::string_view label) const {
+    return _definition ? _definition->frameOfLabel(label).value_or(0) : 0;
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+    _playing = true;
+    moveTo(clampFrame(frame));
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    _playing = false;
+    moveTo(clampFrame(frame));
+}
+
+bool MovieClip::gotoAndPlay(std::string_view label) {
+    const int frame = frameOfLabel(label);
+    if (frame > 0) {
+        gotoAndPlay(frame);
+    }
+    return frame > 0;
+}
+
+bool MovieClip::gotoAndStop(std::string_view label) {
+    const int frame = frameOfLabel(label);
+    if (frame > 0) {
+        gotoAndStop(frame);
+    }
+    return frame > 0;
+}
+
+void MovieClip::nextFrame() {
+    gotoAndStop(_frame + 1);
+}
+
+void MovieClip::prevFrame() {
+    gotoAndStop(_frame - 1);
+}
+
+void MovieClip::removeFrameScripts(const void* owner) {
+    for (auto& [frame, scripts] : _scripts) {
+        scripts.removeOwner(owner);
+    }
+}
+
+void MovieClip::stepFrame() {
+    if (_pendingScript == 0 && _playing && totalFrames() > 1) {
+        _frame = _frame >= totalFrames() ? 1 : _frame + 1;
+        layOut();
+        _pendingScript = _frame;
+    }
+    enterFrame();
+}
+
+void MovieClip::moveTo(int frame) {
+    if (frame == _frame && _pendingScript != frame) {
+        return;
+    }
+    _frame = frame;
+    layOut();
+    _pendingScript = frame;
+    enterFrame();
+}
+
+void MovieClip::enterFrame() {
+    if (_inScript) {
+        // The script running now returns first; the loop below then runs the new frame's.
+        return;
+    }
+    const auto keepAlive = weak_from_this().lock();
+    for (int jumps = 0; _pendingScript != 0 && jumps < kMaxJumpsPerEntry; ++jumps) {
+        const int frame = _pendingScript;
+        _pendingScript = 0;
+        _inScript = true;
+        runActions(frame);
+        _inScript = false;
+    }
+    _pendingScript = 0;
+}
+
+void MovieClip::runActions(int frame) {
+    if (_definition) {
+        if (const auto found = _definition->actions.find(frame); found != _definition->actions.end()) {
+            for (const FrameAction& action : found->second) {
+                runAction(action);
+            }
+        }
+    }
+    frameEntered(frame);
+    if (const auto found = _scripts.find(frame); found != _scripts.end()) {
+        found->second.emit();
+    }
+}
+
+void MovieClip::runAction(const FrameAction& action) {
+    auto target = [&] { return action.label.empty() ? action.frame : frameOfLabel(action.label); };
+    switch (action.kind) {
+        case FrameAction::Kind::Stop:
+            stop();
+            break;
+        case FrameAction::Kind::Play:
+            play();
+            break;
+        case FrameAction::Kind::GotoAndPlay:
+            if (const int frame = target(); frame > 0) {
+                gotoAndPlay(frame);
+            }
+            break;
+        case FrameAction::Kind::GotoAndStop:
+            if (const int frame = target(); frame > 0) {
+                gotoAndStop(frame);
+            }
+            break;
+        case FrameAction::Kind::Complete: {
+            Event complete(Event::COMPLETE);
+            dispatchEvent(complete);
+            break;
+        }
+        case FrameAction::Kind::RemoveSelf:
+            removeFromParent();
+            break;
+        case FrameAction::Kind::Script:
+            runScript(action.script);
+            break;
+    }
+}
+
+void MovieClip::layOut() {
+    if (!_definition) {
+        return;
+    }
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        placeSlot(i);
+    }
+}
+
+void MovieClip::placeSlot(std::size_t index) {
+    Slot& slot = _slots[index];
+    const ChildDefinition& child = *slot.definition;
+    const bool lives = _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child);
+    if (!lives) {
+        if (slot.object) {
+            const auto leaving = std::move(slot.object);
+            slot.object = nullptr;
+            if (leaving->parent() == this) {
+                removeChild(*leaving);
+            }
+        }
+        return;
+    }
+    if (!slot.object) {
+        slot.object = makeChild(child);
+        slot.placed = false;
+        // Above the nearest placed child below it in the art's order, so the art's depths hold.
+        std::size_t depth = 0;
+        for (std::size_t below = index; below-- > 0;) {
+            if (_slots[below].object && _slots[below].object->parent() == this) {
+                depth = static_cast<std::size_t>(getChildIndex(*_slots[below].object)) + 1;
+                break;
+            }
+        }
+        addChildAt(slot.object, depth);
+        if (!slot.object) {
+            return;  // a listener of the addition laid the clip out again
+        }
+    }
+    // Only a pose the art changes is applied, so that code may move a child the art leaves still.
+    const Pose pose = poseAt(child.keys, _frame);
+    if (slot.placed && pose == slot.applied) {
+        return;
+    }
+    DisplayObject& object = *slot.object;
+    object.setPosition(pose.x, pose.y);
+    object.setScaleX(pose.scaleX);
+    object.setScaleY(pose.scaleY);
+    object.setRotation(pose.rotation);
+    object.setAlpha(pose.alpha);
+    object.setColorTransform(pose.tint);
+    slot.applied = pose;
+    slot.placed = true;
+}
+
+std::shared_ptr<DisplayObject> MovieClip::makeChild(const ChildDefinition& child) const {
+    auto symbol = [this](const std::string& name) -> std::shared_ptr<DisplayObject> {
+        return name.empty() || !_symbols ? nullptr : _symbols(name);
+    };
+    std::shared_ptr<DisplayObject> made;
+    switch (child.kind) {
+        case ChildKind::Symbol:
+            made = symbol(child.symbol);
+            break;
+        case ChildKind::Text: {
+            auto text = std::make_shared<TextField>();
+            const TextFieldSettings& s = child.text;
+            text->setFormat(s.format);
+            text->setMultiline(s.multiline);
+            text->setWordWrap(s.wordWrap);
+            text->setBoxSize(s.width, s.height);
+            text->setText(s.text);
+            text->setAutoSize(s.autoSize);
+            made = text;
+            break;
+        }
+        case ChildKind::Marker:
+            break;
+        case ChildKind::Button: {
+            const ButtonSettings& b = child.button;
+            made =
+                std::make_shared<SimpleButton>(symbol(b.up), symbol(b.over), symbol(b.down), symbol(b.hit));
+            break;
+        }
+        case ChildKind::Slider: {
+            const SliderSettings& s = child.slider;
+            auto slider = std::make_shared<Slider>(symbol(s.track), symbol(s.thumb));
+            slider->setLength(s.length);
+            slider->setRange(s.minimum, s.maximum);
+            slider->setSnapInterval(s.snapInterval);
+            slider->setValue(s.value);
+            made = slider;
+            break;
+        }
+    }
+    if (!made) {
+        // A marker, or a symbol the library lacks (which its own checks report): an empty point.
+        made = std::make_shared<Sprite>();
+    }
+    made->setName(child.name);
+    made->setBlendMode(child.blend);
+    made->setVisible(child.visible);
+    return made;
+}
+
+}  // namespace platform

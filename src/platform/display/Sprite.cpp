@@ -1,0 +1,7 @@
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+Sprite::~Sprite() = default;
+
+}  // namespace platform

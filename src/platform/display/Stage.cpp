@@ -1,0 +1,289 @@
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+
+#include "platform/core/Run.h"
+#include "platform/display/RenderContext.h"
+#include "platform/display/RenderDevice.h"
+#include "platform/display/TouchEvent.h"
+
+namespace platform {
+
+namespace {
+
+/// The run's stage; the stage clears it when it goes.
+struct CurrentStage {
+    Stage* stage = nullptr;
+};
+
+/// The finger standing for the mouse when no button is held.
+constexpr int kHoverFinger = -1;
+
+using Chain = std::vector<std::shared_ptr<DisplayObject>>;
+
+/// The object and its ancestors, innermost first.
+Chain chainOf(const std::shared_ptr<DisplayObject>& object) {
+    Chain chain;
+    for (auto at = object; at; at = at->parentShared()) {
+        chain.push_back(at);
+    }
+    return chain;
+}
+
+bool inChain(const Chain& chain, const DisplayObject* object) {
+    return std::any_of(chain.begin(), chain.end(),
+                       [object](const auto& each) { return each.get() == object; });
+}
+
+void send(const std::shared_ptr<DisplayObject>& target, std::string_view type, bool bubbles, int finger,
+          bool primary, Point scene) {
+    TouchEvent event(type, bubbles, finger, primary, scene, target->globalToLocal(scene));
+    target->dispatchEvent(event);
+}
+
+/// A touch type, and for the primary finger its mouse type too.
+void sendBoth(const std::shared_ptr<DisplayObject>& target, std::string_view touchType,
+              std::string_view mouseType, bool bubbles, int finger, bool primary, Point scene) {
+    if (finger != kHoverFinger) {
+        send(target, touchType, bubbles, finger, primary, scene);
+    }
+    if (primary) {
+        send(target, mouseType, bubbles, finger, primary, scene);
+    }
+}
+
+/// Parents before children; children made by a parent's step are stepped in the same frame.
+void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage) {
+    if (object->stage() != &stage) {
+        return;
+    }
+    object->stepFrame();
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(object.get())) {
+        const auto children = container->children();
+        for (const auto& child : children) {
+            if (child->parent() == container) {
+                stepTree(child, stage);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Stage::Stage() {
+    if (Run::exists()) {
+        Run::current().single<CurrentStage>().stage = this;
+    }
+}
+
+Stage::~Stage() {
+    if (Run::exists()) {
+        if (auto* slot = Run::current().find<CurrentStage>(); slot && slot->stage == this) {
+            slot->stage = nullptr;
+        }
+    }
+}
+
+std::shared_ptr<Stage> Stage::current() {
+    if (!Run::exists()) {
+        return nullptr;
+    }
+    const auto* slot = Run::current().find<CurrentStage>();
+    if (slot == nullptr || slot->stage == nullptr) {
+        return nullptr;
+    }
+    return std::static_pointer_cast<Stage>(slot->stage->weak_from_this().lock());
+}
+
+void Stage::setScreenSize(int width, int height) {
+    _screenWidth = std::max(1, width);
+    _screenHeight = std::max(1, height);
+}
+
+Point Stage::sceneToScreen(Point scene) const {
+    return {scene.x * _screenWidth / kSceneWidth, scene.y * _screenHeight / kSceneHeight};
+}
+
+Point Stage::screenToScene(Point screen) const {
+    return {screen.x * kSceneWidth / _screenWidth, screen.y * kSceneHeight / _screenHeight};
+}
+
+void Stage::track(Finger& finger, int id, const std::shared_ptr<DisplayObject>& target) {
+    const auto was = finger.over.lock();
+    if (was == target) {
+        return;
+    }
+    finger.over = target;
+    const Chain left = was ? chainOf(was) : Chain{};
+    const Chain entered = target ? chainOf(target) : Chain{};
+    if (was) {
+        sendBoth(was, TouchEvent::TOUCH_OUT, TouchEvent::MOUSE_OUT, true, id, finger.primary, finger.scene);
+        for (const auto& each : left) {
+            if (!inChain(entered, each.get())) {
+                sendBoth(each, TouchEvent::TOUCH_ROLL_OUT, TouchEvent::ROLL_OUT, false, id, finger.primary,
+                         finger.scene);
+            }
+        }
+    }
+    if (target) {
+        sendBoth(target, TouchEvent::TOUCH_OVER, TouchEvent::MOUSE_OVER, true, id, finger.primary,
+                 finger.scene);
+        for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+            if (!inChain(left, it->get())) {
+                sendBoth(*it, TouchEvent::TOUCH_ROLL_OVER, TouchEvent::ROLL_OVER, false, id, finger.primary,
+                         finger.scene);
+            }
+        }
+    }
+}
+
+std::shared_ptr<DisplayObject> Stage::targetAt(Point scene) {
+    auto hit = hitTarget(scene);
+    return hit ? hit : self();
+}
+
+void Stage::fingerDown(int id, double screenX, double screenY) {
+    const bool anyPrimary = std::any_of(_fingers.begin(), _fingers.end(), [](const auto& each) {
+        return each.first != kHoverFinger && each.second.primary;
+    });
+    // The mouse pressed: its hover becomes this finger, so what it is on hears no second over.
+    std::weak_ptr<DisplayObject> hovered;
+    if (const auto hover = _fingers.find(kHoverFinger); hover != _fingers.end() && !anyPrimary) {
+        hovered = hover->second.over;
+        _fingers.erase(hover);
+    }
+    Finger& finger = _fingers[id];
+    finger.over = hovered;
+    finger.primary = !anyPrimary;
+    finger.down = true;
+    finger.scene = screenToScene({screenX, screenY});
+    const auto target = targetAt(finger.scene);
+    const Point scene = finger.scene;
+    const bool primary = finger.primary;
+    finger.pressed = target;
+    track(finger, id, target);
+    sendBoth(target, TouchEvent::TOUCH_BEGIN, TouchEvent::MOUSE_DOWN, true, id, primary, scene);
+}
+
+void Stage::fingerMove(int id, double screenX, double screenY) {
+    const auto found = _fingers.find(id);
+    if (found == _fingers.end() || !found->second.down) {
+        return;
+    }
+    found->second.scene = screenToScene({screenX, screenY});
+    const Point scene = found->second.scene;
+    const bool primary = found->second.primary;
+    const auto target = targetAt(scene);
+    track(found->second, id, target);
+    sendBoth(target, TouchEvent::TOUCH_MOVE, TouchEvent::MOUSE_MOVE, true, id, primary, scene);
+    const auto it = _fingers.find(id);
+    if (it == _fingers.end()) {
+        return;
+    }
+    if (const auto pressed = it->second.pressed.lock()) {
+        pressed->fingerDragged(id, scene);
+    }
+}
+
+void Stage::fingerUp(int id, double screenX, double screenY) {
+    const auto found = _fingers.find(id);
+    if (found == _fingers.end() || !found->second.down) {
+        return;
+    }
+    found->second.scene = screenToScene({screenX, screenY});
+    const Point scene = found->second.scene;
+    const bool primary = found->second.primary;
+    const auto pressed = found->second.pressed.lock();
+    const auto target = targetAt(scene);
+    track(found->second, id, target);
+    sendBoth(target, TouchEvent::TOUCH_END, TouchEvent::MOUSE_UP, true, id, primary, scene);
+    if (pressed) {
+        pressed->fingerReleased(id, scene);
+    }
+    if (pressed == target && target->stage() == this) {
+        sendBoth(target, TouchEvent::TOUCH_TAP, TouchEvent::CLICK, true, id, primary, scene);
+    }
+    liftFinger(id);
+}
+
+void Stage::fingerCancel(int id) {
+    const auto found = _fingers.find(id);
+    if (found == _fingers.end()) {
+        return;
+    }
+    if (const auto pressed = found->second.pressed.lock()) {
+        pressed->fingerReleased(id, found->second.scene);
+    }
+    liftFinger(id);
+}
+
+void Stage::liftFinger(int id) {
+    // A lifted finger is on nothing any more: what it was on hears it leave.
+    const auto found = _fingers.find(id);
+    if (found == _fingers.end()) {
+        return;
+    }
+    track(found->second, id, nullptr);
+    _fingers.erase(id);
+}
+
+void Stage::hover(double screenX, double screenY) {
+    Finger& finger = _fingers[kHoverFinger];
+    finger.primary = true;
+    finger.scene = screenToScene({screenX, screenY});
+    track(finger, kHoverFinger, targetAt(finger.scene));
+}
+
+bool Stage::keyDown(Key key, int keyCode) {
+    KeyboardEvent event(KeyboardEvent::KEY_DOWN, key, keyCode);
+    return dispatchEvent(event);
+}
+
+bool Stage::keyUp(Key key, int keyCode) {
+    KeyboardEvent event(KeyboardEvent::KEY_UP, key, keyCode);
+    return dispatchEvent(event);
+}
+
+void Stage::focusIn() {
+    Event event(Event::ACTIVATE);
+    broadcast(event);
+}
+
+void Stage::focusOut() {
+    Event event(Event::DEACTIVATE);
+    broadcast(event);
+}
+
+void Stage::advance() {
+    stepClips();
+    broadcastEnterFrame();
+    broadcastFrameEnd();
+}
+
+void Stage::stepClips() {
+    const auto children = this->children();
+    for (const auto& child : children) {
+        if (child->parent() == this) {
+            stepTree(child, *this);
+        }
+    }
+}
+
+void Stage::broadcastEnterFrame() {
+    Event event(Event::ENTER_FRAME);
+    broadcast(event);
+}
+
+void Stage::broadcastFrameEnd() {
+    Event event(Event::FRAME_END);
+    broadcast(event);
+}
+
+void Stage::render(RenderDevice& device) {
+    setScreenSize(device.screenWidth(), device.screenHeight());
+    const Matrix toScreen{_screenWidth / kSceneWidth, 0.0, 0.0, _screenHeight / kSceneHeight, 0.0, 0.0};
+    _context = std::make_unique<RenderContext>(device, toScreen, _quality);
+    DisplayObject::render(*_context);
+}
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DisplayFixture.h"
+#include "platform/display/MovieClip.h"
+
+using namespace platform;
+
+namespace {
+
+/// Records the frames whose scripts ran, in order.
+struct Recorder {
+    std::vector<int> frames;
+    void hit(int frame) { frames.push_back(frame); }
+};
+
+std::shared_ptr<ClipDefinition> clipOf(int frames) {
+    auto def = std::make_shared<ClipDefinition>();
+    def->frameCount = frames;
+    return def;
+}
+
+/// Every frame of `clip` records itself on entry.
+void recordAll(MovieClip& clip, const std::shared_ptr<Recorder>& recorder) {
+    static int tags[64];
+    for (int f = 1; f <= clip.totalFrames(); ++f) {
+        clip.addFrameScript(f, recorder, &tags[f],
+                            [weak = std::weak_ptr<Recorder>(recorder), f] { weak.lock()->hit(f); });
+    }
+}
+
+FrameAction act(FrameAction::Kind kind, int frame = 0, std::string label = {}) {
+    FrameAction a;
+    a.kind = kind;
+    a.frame = frame;
+    a.label = std::move(label);
+    return a;
+}
+
+}  // namespace
+
+class MovieClipTest : public DisplayTest {};
+
+TEST_F(MovieClipTest, FirstScriptRunsAtFirstStepThenPlaysAndLoops) {
+    auto clip = std::make_shared<MovieClip>(clipOf(3), nullptr);
+    auto recorder = std::make_shared<Recorder>();
+    recordAll(*clip, recorder);
+    EXPECT_TRUE(recorder->frames.empty()) << "no script runs in the constructor";
+    stage->addChild(clip);
+    for (int i = 0; i < 5; ++i) {
+        stage->advance();
+    }
+    EXPECT_EQ(recorder->frames, (std::vector<int>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST_F(MovieClipTest, ClipsOffTheDisplayDoNotAdvance) {
+    auto clip = std::make_shared<MovieClip>(clipOf(3), nullptr);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(clip);
+    stage->advance();
+    EXPECT_EQ(clip->currentFrame(), 1);
+    stage->addChild(holder);
+    stage->advance();  // the first step on the display runs frame 1's script only
+    stage->advance();
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST_F(MovieClipTest, GotoRunsTargetScriptAtOnceAndJumpsFromScriptsAfterThem) {
+    auto def = clipOf(10);
+    def->labels["end"] = 8;
+    def->actions[1].push_back(act(FrameAction::Kind::GotoAndStop, 0, "end"));
+    auto clip = std::make_shared<MovieClip>(def, nullptr);
+    auto recorder = std::make_shared<Recorder>();
+    recordAll(*clip, recorder);
+    stage->addChild(clip);
+
+    stage->advance();
+    // Frame 1's own script finishes before the jump's target runs; frames between are never entered.
+    EXPECT_EQ(recorder->frames, (std::vector<int>{1, 8}));
+    EXPECT_FALSE(clip->isPlaying());
+
+    recorder->frames.clear();
+    clip->gotoAndPlay(4);
+    EXPECT_EQ(recorder->frames, (std::vector<int>{4})) << "a go-to from outside runs its target at once";
+    clip->gotoAndPlay(4);
+    EXPECT_EQ(recorder->frames.size(), 1U) << "the frame already shown is not entered again";
+    EXPECT_FALSE(clip->gotoAndStop(std::string_view("nowhere")));
+    EXPECT_EQ(clip->currentFrame(), 4);
+}
+
+TEST_F(MovieClipTest, FramesOutOfRangeShowTheFirstOrLast) {
+    auto clip = std::make_shared<MovieClip>(clipOf(6), nullptr);
+    struct Case {
+        int asked;
+        int shown;
+    };
+    for (const Case c : {Case{0, 1}, Case{-5, 1}, Case{7, 6}, Case{1000, 6}, Case{3, 3}}) {
+        clip->gotoAndStop(c.asked);
+        EXPECT_EQ(clip->currentFrame(), c.shown) << c.asked;
+    }
+    clip->gotoAndStop(5);
+    clip->nextFrame();
+    clip->nextFrame();
+    EXPECT_EQ(clip->currentFrame(), 6) << "nextFrame holds at the last frame";
+    stage->addChild(clip);
+    stage->advance();
+    EXPECT_EQ(clip->currentFrame(), 6) << "nextFrame also stops the clip";
+}
+
+TEST_F(MovieClipTest, CompletionIsSentEachPassAndStopsHoldIt) {
+    // Like a help page: a tap stop at 3 and the page's end at 5 that stops and completes.
+    auto def = clipOf(6);
+    def->actions[3].push_back(act(FrameAction::Kind::Stop));
+    def->actions[5].push_back(act(FrameAction::Kind::Stop));
+    def->actions[5].push_back(act(FrameAction::Kind::Complete));
+    auto clip = std::make_shared<MovieClip>(def, nullptr);
+    int completions = 0;
+    static int tag;
+    clip->addEventListener(Event::COMPLETE, clip, &tag, [&](Event& e) {
+        EXPECT_EQ(e.target(), clip.get());
+        ++completions;
+    });
+    stage->addChild(clip);
+    for (int i = 0; i < 6; ++i) {
+        stage->advance();
+    }
+    EXPECT_EQ(clip->currentFrame(), 3);
+    clip->play();
+    for (int i = 0; i < 6; ++i) {
+        stage->advance();
+    }
+    EXPECT_EQ(clip->currentFrame(), 5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MovieClipTest, ClipRemovingItselfDuringTheStepLeavesTheWalkWhole) {
+    auto def = clipOf(3);
+    def->actions[2].push_back(act(FrameAction::Kind::RemoveSelf));
+    auto first = std::make_shared<MovieClip>(def, nullptr);
+    auto second = std::make_shared<MovieClip>(clipOf(3), nullptr);
+    stage->addChild(first);
+    stage->addChild(second);
+    std::weak_ptr<MovieClip> gone = first;
+    first.reset();
+    stage->advance();
+    stage->advance();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(second->currentFrame(), 2);
+    EXPECT_EQ(stage->numChildren(), 1U);
+}
+
+TEST_F(MovieClipTest, TweensFollowTheirEasing) {
+    // x runs from 0 at frame 1 to 100 at frame 11; at frame 6 half the time has gone.
+    struct Case {
+        Easing easing;
+        int frame;
+        double x;
+    };
+    const Case cases[] = {
+        {Easing::Linear, 6, 50.0}, {Easing::In, 6, 25.0},    {Easing::Out, 6, 75.0},
+        {Easing::InOut, 3, 8.0},   {Easing::InOut, 9, 92.0}, {Easing::Linear, 11, 100.0},
+    };
+    for (const Case& c : cases) {
+        auto def = clipOf(12);
+        ChildDefinition child;
+        child.kind = ChildKind::Marker;
+        child.name = "dot";
+        ChildKey from;
+        from.tweened = true;
+        from.easing = c.easing;
+        ChildKey to;
+        to.frame = 11;
+        to.x = 100.0;
+        child.keys = {from, to};
+        def->children.push_back(child);
+        MovieClip clip(def, nullptr);
+        clip.gotoAndStop(c.frame);
+        EXPECT_NEAR(clip.getChildByName("dot")->x(), c.x, 1e-9)
+            << static_cast<int>(c.easing) << " @" << c.frame;
+    }
+}
+
+TEST_F(MovieClipTest, TweenTurnsTheShortWayAndMixesAlphaAndTint) {
+    auto def = clipOf(5);
+    ChildDefinition child;
+    child.kind = ChildKind::Marker;
+    child.name = "needle";
+    ChildKey from;
+    from.rotation = 170.0;
+    from.alpha = 0.0;
+    from.tweened = true;
+    ChildKey to;
+    to.frame = 5;
+    to.rotation = -150.0;  // 40 degrees on, clockwise, across 180
+    to.alpha = 1.0;
+    to.tint = ColorTransform::tint(0xFF0000, 1.0);
+    child.keys = {from, to};
+    def->children.push_back(child);
+    MovieClip clip(def, nullptr);
+    clip.gotoAndStop(2);  // a quarter of the way
+    const auto needle = clip.getChildByName("needle");
+    EXPECT_NEAR(needle->rotation(), 180.0, 1e-9);
+    EXPECT_NEAR(needle->alpha(), 0.25, 1e-12);
+    EXPECT_NEAR(needle->colorTransform().redMultiplier, 0.75, 1e-12);
+    EXPECT_NEAR(needle->colorTransform().redOffset, 255.0 * 0.25, 1e-9);
+}
+
+TEST_F(MovieClipTest, ChildrenLiveInTheirSpanAndCodeMayMoveStillOnes) {
+    auto def = clipOf(6);
+    ChildDefinition back;
+    back.kind = ChildKind::Marker;
+    back.name = "back";
+    ChildDefinition spark;
+    spark.kind = ChildKind::Marker;
+    spark.name = "spark";
+    spark.firstFrame = 3;
+    spark.lastFrame = 4;
+    def->children = {back, spark};
+    MovieClip clip(def, nullptr);
+    clip.getChildByName("back")->setX(42.0);
+    EXPECT_EQ(clip.getChildByName("spark"), nullptr);
+    clip.gotoAndStop(3);
+    ASSERT_NE(clip.getChildByName("spark"), nullptr);
+    EXPECT_EQ(clip.getChildIndex(*clip.getChildByName("spark")), 1) << "the art's depth order holds";
+    EXPECT_EQ(clip.getChildByName("back")->x(), 42.0) << "the art never moves it, so code's place stays";
+    clip.gotoAndStop(5);
+    EXPECT_EQ(clip.getChildByName("spark"), nullptr);
+}
