@@ -1,0 +1,264 @@
+#include "platform/entity/ProcessManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Run.h"
+
+namespace platform {
+
+struct ProcessManager::Entry {
+    std::weak_ptr<Ticked> ticked;
+    std::weak_ptr<Framed> framed;
+    const void* key = nullptr;
+    double priority = 0.0;
+    std::uint64_t sequence = 0;
+    bool removed = false;
+
+    bool live() const { return !removed && (!ticked.expired() || !framed.expired()); }
+    bool runsBefore(const Entry& other) const {
+        return priority != other.priority ? priority > other.priority : sequence < other.sequence;
+    }
+};
+
+struct ProcessManager::Call {
+    std::weak_ptr<void> owner;
+    const void* ownerKey = nullptr;
+    Duration due{0};
+    std::uint64_t sequence = 0;
+    std::function<void()> run;
+    bool cancelled = false;
+};
+
+namespace {
+
+/// Keeps a pass marked as running while it lasts, so that registrations made in it are deferred.
+class PassScope {
+  public:
+    explicit PassScope(int& depth) : _depth(depth) { ++_depth; }
+    ~PassScope() { --_depth; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+  private:
+    int& _depth;
+};
+
+}  // namespace
+
+ProcessManager& ProcessManager::instance() {
+    return Run::current().single<ProcessManager>();
+}
+
+void ProcessManager::advance(Duration elapsed) {
+    if (!isRunning()) {
+        return;
+    }
+    if (_skipNextFrame) {
+        _skipNextFrame = false;
+        return;
+    }
+    _banked += elapsed;
+    if (_banked >= kTick) {
+        _banked -= kTick;
+        runTick();
+    }
+    runFramePass(std::chrono::duration<double>(elapsed).count());
+}
+
+void ProcessManager::addTicked(const std::shared_ptr<Ticked>& object) {
+    if (!object || hasTicked(object.get())) {
+        return;
+    }
+    auto entry = std::make_shared<Entry>();
+    entry->ticked = object;
+    entry->key = object.get();
+    entry->priority = object->tickPriority();
+    addEntry(_ticked, std::move(entry));
+}
+
+void ProcessManager::addFramed(const std::shared_ptr<Framed>& object) {
+    if (!object || hasFramed(object.get())) {
+        return;
+    }
+    auto entry = std::make_shared<Entry>();
+    entry->framed = object;
+    entry->key = object.get();
+    addEntry(_framed, std::move(entry));
+}
+
+void ProcessManager::addEntry(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> entry) {
+    entry->sequence = _sequence++;
+    wake();
+    if (_passDepth > 0) {
+        _deferred.emplace_back(&list, std::move(entry));
+    } else {
+        join(list, entry);
+    }
+}
+
+void ProcessManager::join(std::vector<std::shared_ptr<Entry>>& list, const std::shared_ptr<Entry>& entry) {
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&](const std::shared_ptr<Entry>& e) { return entry->runsBefore(*e); });
+    list.insert(at, entry);
+}
+
+void ProcessManager::removeTicked(const Ticked* object) {
+    for (auto& entry : _ticked) {
+        entry->removed = entry->removed || entry->key == object;
+    }
+    for (auto& [list, entry] : _deferred) {
+        entry->removed = entry->removed || (list == &_ticked && entry->key == object);
+    }
+    if (_passDepth == 0) {
+        compact(_ticked);
+    }
+}
+
+void ProcessManager::removeFramed(const Framed* object) {
+    for (auto& entry : _framed) {
+        entry->removed = entry->removed || entry->key == object;
+    }
+    for (auto& [list, entry] : _deferred) {
+        entry->removed = entry->removed || (list == &_framed && entry->key == object);
+    }
+    if (_passDepth == 0) {
+        compact(_framed);
+    }
+}
+
+bool ProcessManager::hasTicked(const Ticked* object) const {
+    const auto registered = [&](const std::shared_ptr<Entry>& e) {
+        return e->key == object && !e->removed && !e->ticked.expired();
+    };
+    return std::any_of(_ticked.begin(), _ticked.end(), registered) ||
+           std::any_of(_deferred.begin(), _deferred.end(),
+                       [&](const auto& d) { return registered(d.second); });
+}
+
+bool ProcessManager::hasFramed(const Framed* object) const {
+    const auto registered = [&](const std::shared_ptr<Entry>& e) {
+        return e->key == object && !e->removed && !e->framed.expired();
+    };
+    return std::any_of(_framed.begin(), _framed.end(), registered) ||
+           std::any_of(_deferred.begin(), _deferred.end(),
+                       [&](const auto& d) { return registered(d.second); });
+}
+
+void ProcessManager::insertCall(const std::shared_ptr<void>& owner, double delaySeconds,
+                                std::function<void()> run) {
+    auto call = std::make_shared<Call>();
+    call->owner = owner;
+    call->ownerKey = owner.get();
+    // Past about thirty years a delay means never; keeping it there keeps the count in range.
+    constexpr double kLongestDelaySeconds = 1e9;
+    const double delay = std::isnan(delaySeconds) ? 0.0 : std::clamp(delaySeconds, 0.0, kLongestDelaySeconds);
+    const double delayUnits = delay * static_cast<double>(Duration::period::den);
+    call->due = Duration(_ticks * kTick.count() + static_cast<std::int64_t>(std::llround(delayUnits)));
+    call->sequence = _sequence++;
+    call->run = std::move(run);
+    _calls.push_back(std::move(call));
+}
+
+void ProcessManager::cancelScheduled(const void* owner) {
+    for (auto& call : _calls) {
+        if (call->ownerKey == owner) {
+            call->cancelled = true;
+        }
+    }
+}
+
+std::size_t ProcessManager::scheduledCount() const {
+    return static_cast<std::size_t>(std::count_if(_calls.begin(), _calls.end(), [](const auto& call) {
+        return !call->cancelled && !call->owner.expired();
+    }));
+}
+
+void ProcessManager::stop(StopReason reason) {
+    _stops |= bit(reason);
+}
+
+void ProcessManager::start(StopReason reason) {
+    if (!isStoppedBy(reason)) {
+        return;
+    }
+    _stops &= ~bit(reason);
+    if (isRunning()) {
+        _skipNextFrame = true;
+    }
+}
+
+void ProcessManager::wake() {
+    if (!isRunning()) {
+        _stops = 0;
+        _skipNextFrame = true;
+    }
+}
+
+void ProcessManager::runTick() {
+    PassScope pass(_passDepth);
+    ++_ticks;
+    joinDeferred();
+    runDueCalls();
+    const std::vector<std::shared_ptr<Entry>> snapshot = _ticked;
+    for (const auto& entry : snapshot) {
+        if (!entry->live()) {
+            continue;
+        }
+        if (const std::shared_ptr<Ticked> target = entry->ticked.lock()) {
+            target->onTick(kTickSeconds);
+        }
+    }
+    compact(_ticked);
+}
+
+void ProcessManager::runFramePass(double frameSeconds) {
+    PassScope pass(_passDepth);
+    const std::vector<std::shared_ptr<Entry>> snapshot = _framed;
+    for (const auto& entry : snapshot) {
+        if (!entry->live()) {
+            continue;
+        }
+        if (const std::shared_ptr<Framed> target = entry->framed.lock()) {
+            target->onFrame(frameSeconds);
+        }
+    }
+    compact(_framed);
+}
+
+void ProcessManager::joinDeferred() {
+    auto deferred = std::move(_deferred);
+    _deferred.clear();
+    for (auto& [list, entry] : deferred) {
+        if (!entry->removed) {
+            join(*list, entry);
+        }
+    }
+}
+
+void ProcessManager::runDueCalls() {
+    const Duration now = _ticks * kTick;
+    std::vector<std::shared_ptr<Call>> due;
+    for (const auto& call : _calls) {
+        if (call->due <= now) {
+            due.push_back(call);
+        }
+    }
+    std::erase_if(_calls, [&](const auto& call) { return call->due <= now || call->cancelled; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
+    });
+    for (const auto& call : due) {
+        if (!call->cancelled) {
+            call->run();
+        }
+    }
+}
+
+void ProcessManager::compact(std::vector<std::shared_ptr<Entry>>& list) {
+    std::erase_if(list, [](const std::shared_ptr<Entry>& e) {
+        return e->removed || (e->ticked.expired() && e->framed.expired());
+    });
+}
+
+}  // namespace platform

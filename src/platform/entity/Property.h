@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+/// A named value a component lets others read and, when it has a setter, write; reached by text paths
+/// (see PropertyReference). Values are typed: asking for the wrong type finds nothing.
+class PropertyBase {
+  public:
+    virtual ~PropertyBase() = default;
+};
+
+template <class T>
+class Property final : public PropertyBase {
+  public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    Property(Getter getter, Setter setter) : _get(std::move(getter)), _set(std::move(setter)) {}
+
+    T get() const { return _get(); }
+    bool writable() const { return static_cast<bool>(_set); }
+    /// Gives false, changing nothing, when the property is read-only.
+    bool set(const T& value) const {
+        if (!_set) {
+            return false;
+        }
+        _set(value);
+        return true;
+    }
+
+  private:
+    Getter _get;
+    Setter _set;
+};
+
+/// The properties one component exposes, by name.
+class PropertySet {
+  public:
+    template <class T>
+    void expose(std::string name, typename Property<T>::Getter getter,
+                typename Property<T>::Setter setter = {}) {
+        _entries.insert_or_assign(std::move(name),
+                                  std::make_unique<Property<T>>(std::move(getter), std::move(setter)));
+    }
+
+    /// The property of that name and type, or null.
+    template <class T>
+    const Property<T>* find(std::string_view name) const {
+        const auto it = _entries.find(name);
+        return it == _entries.end() ? nullptr : dynamic_cast<const Property<T>*>(it->second.get());
+    }
+
+  private:
+    std::map<std::string, std::unique_ptr<PropertyBase>, std::less<>> _entries;
+};
+
+}  // namespace platform

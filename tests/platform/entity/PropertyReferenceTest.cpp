@@ -1,0 +1,63 @@
+#include "platform/entity/PropertyReference.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Run.h"
+
+namespace {
+
+using platform::Component;
+using platform::Entity;
+using platform::Point;
+using platform::PropertyReference;
+
+/// A body stand-in: a writable position and a read-only rotation.
+class Body : public Component {
+  public:
+    explicit Body(Point start) : _position(start) {
+        expose<Point>(
+            "position", [this] { return _position; }, [this](const Point& p) { _position = p; });
+        expose<double>("rotation", [] { return 90.0; });
+    }
+    Point _position;
+};
+
+TEST(PropertyReference, ParsesOwnerPathsAndRejectsOthers) {
+    struct Case {
+        const char* path;
+        const char* component;
+        const char* property;
+    };
+    for (const Case& c : {Case{"@Spatial.position", "Spatial", "position"}, Case{"@A.b.c", "A", "b.c"},
+                          Case{"Spatial.position", "", ""}, Case{"@Spatial", "", ""}, Case{"@.x", "", ""},
+                          Case{"@Spatial.", "", ""}, Case{"", "", ""}}) {
+        const PropertyReference reference(c.path);
+        EXPECT_EQ(reference.componentName(), c.component) << c.path;
+        EXPECT_EQ(reference.propertyName(), c.property) << c.path;
+    }
+}
+
+TEST(PropertyReference, ReadsAndWritesThroughTheOwningEntityByTypeAndFollowsAReplacedComponent) {
+    platform::Run run;
+    auto entity = Entity::create();
+    entity->addComponent(std::make_shared<Body>(Point{3, 4}), "Spatial");
+    const PropertyReference position("@Spatial.position");
+    const PropertyReference rotation("@Spatial.rotation");
+
+    EXPECT_EQ(position.read<Point>(*entity), (Point{3, 4}));
+    EXPECT_EQ(rotation.read<double>(*entity), 90.0);
+    EXPECT_FALSE(position.read<double>(*entity).has_value());
+    EXPECT_FALSE(PropertyReference("@Spatial.velocity").read<Point>(*entity).has_value());
+    EXPECT_FALSE(PropertyReference("@Render.position").read<Point>(*entity).has_value());
+
+    EXPECT_TRUE(position.write(*entity, Point{5, 6}));
+    EXPECT_FALSE(rotation.write(*entity, 1.0));
+    EXPECT_EQ(position.read<Point>(*entity), (Point{5, 6}));
+
+    entity->removeComponent("Spatial");
+    entity->addComponent(std::make_shared<Body>(Point{-1, -2}), "Spatial");
+    EXPECT_EQ(position.read<Point>(*entity), (Point{-1, -2}));
+}
+
+}  // namespace
