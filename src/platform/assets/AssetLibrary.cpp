@@ -1,0 +1,338 @@
+#include "platform/assets/AssetLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/AssetError.h"
+#include "platform/assets/ChildReference.h"
+#include "platform/assets/ClipCatalogBuilder.h"
+#include "platform/assets/ClipFileReader.h"
+#include "platform/assets/PictureEntry.h"
+#include "platform/core/Run.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Slider.h"
+#include "platform/display/Sprite.h"
+
+namespace platform {
+namespace {
+
+std::string_view plainName(std::string_view symbol) {
+    const auto dot = symbol.rfind('.');
+    return dot == std::string_view::npos ? symbol : symbol.substr(dot + 1);
+}
+
+template <class Map>
+auto* lookup(Map& map, std::string_view symbol) {
+    const auto found = map.find(plainName(symbol));
+    return found == map.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+struct AssetLibrary::Contents : std::enable_shared_from_this<Contents> {
+    struct Picture {
+        PictureEntry entry;
+        std::shared_ptr<BitmapData> shared;  ///< the pixels every instance shows
+    };
+
+    std::map<std::string, Picture, std::less<>> pictures;
+    std::map<std::string, std::filesystem::path, std::less<>> sounds;
+    ClipCatalog catalog;
+    std::filesystem::path font;
+    std::shared_ptr<const ClipClassRegistry> classes;
+
+    /// A symbol as `create` gives it.
+    std::shared_ptr<DisplayObject> make(std::string_view symbol) const {
+        if (const Picture* picture = lookup(pictures, symbol)) {
+            return std::make_shared<Bitmap>(picture->shared);
+        }
+        if (const ClipSymbol* clip = lookup(catalog.clips, symbol)) {
+            return makeClip(*clip);
+        }
+        if (const ButtonSymbol* button = lookup(catalog.buttons, symbol)) {
+            const ButtonSettings& states = button->settings;
+            return std::make_shared<SimpleButton>(place(states.up), place(states.over), place(states.down),
+                                                  place(states.hit));
+        }
+        if (const SliderSymbol* slider = lookup(catalog.sliders, symbol)) {
+            return makeSlider(slider->settings);
+        }
+        return nullptr;
+    }
+
+    /// A symbol as a clip places it: a picture by its registration point, a clip on its start frame.
+    std::shared_ptr<DisplayObject> place(std::string_view text) const {
+        const ChildReference reference = ChildReference::decode(text);
+        if (reference.symbol.empty()) {
+            return nullptr;
+        }
+        if (const Picture* picture = lookup(pictures, reference.symbol)) {
+            auto holder = std::make_shared<Sprite>();
+            auto bitmap = std::make_shared<Bitmap>(picture->shared);
+            bitmap->setX(-picture->entry.originX);
+            bitmap->setY(-picture->entry.originY);
+            holder->addChild(bitmap);
+            return holder;
+        }
+        auto made = make(reference.symbol);
+        auto* clip = dynamic_cast<MovieClip*>(made.get());
+        if (clip != nullptr && !reference.frame.empty()) {
+            goTo(*clip, reference);
+        }
+        return made;
+    }
+
+    static void goTo(MovieClip& clip, const ChildReference& reference) {
+        const int label = clip.frameOfLabel(reference.frame);
+        const int frame = label > 0 ? label : std::stoi(reference.frame);
+        if (reference.play) {
+            clip.gotoAndPlay(frame);
+        } else {
+            clip.gotoAndStop(frame);
+        }
+    }
+
+    std::shared_ptr<MovieClip> makeClip(const ClipSymbol& symbol) const {
+        std::weak_ptr<const Contents> self = weak_from_this();
+        SymbolFactory factory = [self](std::string_view text) -> std::shared_ptr<DisplayObject> {
+            const auto contents = self.lock();
+            return contents ? contents->place(text) : nullptr;
+        };
+        const std::string& className = symbol.className.empty() ? symbol.definition->name : symbol.className;
+        std::shared_ptr<MovieClip> clip;
+        if (const ClipClassRegistry::Maker* maker = classes->find(className)) {
+            clip = (*maker)(symbol.definition, std::move(factory));
+        } else if (!symbol.className.empty()) {
+            throw AssetError(symbol.place.text() + ": symbol \"" + symbol.definition->name + "\": class \"" +
+                             className + "\" is not registered");
+        } else {
+            clip = std::make_shared<MovieClip>(symbol.definition, std::move(factory));
+        }
+        for (const auto& [frame, toggles] : symbol.toggles) {
+            for (const ChildToggle& toggle : toggles) {
+                MovieClip* target = clip.get();
+                clip->addFrameScript(frame, clip, &toggle, [target, &toggle] {
+                    if (auto child = target->getChildByName(toggle.child)) {
+                        child->setVisible(toggle.show);
+                    }
+                });
+            }
+        }
+        return clip;
+    }
+
+    std::shared_ptr<Slider> makeSlider(const SliderSettings& settings) const {
+        auto slider = std::make_shared<Slider>(place(settings.track), place(settings.thumb));
+        slider->setRange(settings.minimum, settings.maximum);
+        slider->setLength(settings.length);
+        slider->setSnapInterval(settings.snapInterval);
+        slider->setValue(settings.value);
+        return slider;
+    }
+
+    /// Every symbol a clip, button or slider names must exist, and a nested clip's start label with it.
+    void checkReferences() const;
+
+    bool has(std::string_view symbol) const {
+        return lookup(pictures, symbol) || lookup(sounds, symbol) || lookup(catalog.clips, symbol) ||
+               lookup(catalog.buttons, symbol) || lookup(catalog.sliders, symbol);
+    }
+};
+
+AssetLibrary::AssetLibrary()
+    : _contents(std::make_shared<Contents>()), _classes(std::make_shared<ClipClassRegistry>()) {
+    _contents->classes = _classes;
+}
+
+AssetLibrary::~AssetLibrary() = default;
+
+AssetLibrary& AssetLibrary::instance() {
+    return Run::current().single<AssetLibrary>();
+}
+
+bool AssetLibrary::has(std::string_view symbol) const {
+    return _contents->has(symbol);
+}
+
+std::vector<std::string> AssetLibrary::symbols() const {
+    std::vector<std::string> names;
+    const auto collect = [&names](const auto& map) {
+        for (const auto& entry : map) {
+            names.push_back(entry.first);
+        }
+    };
+    collect(_contents->pictures);
+    collect(_contents->sounds);
+    collect(_contents->catalog.clips);
+    collect(_contents->catalog.buttons);
+    collect(_contents->catalog.sliders);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view symbol) const {
+    return _contents->make(symbol);
+}
+
+std::shared_ptr<BitmapData> AssetLibrary::makeBitmapData(std::string_view symbol) const {
+    const auto* picture = lookup(_contents->pictures, symbol);
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    const PictureEntry& entry = picture->entry;
+    return std::make_shared<BitmapData>(ImageSource{entry.file, {}, entry.pixelWidth(), entry.pixelHeight()},
+                                        entry.scale);
+}
+
+const PictureEntry* AssetLibrary::picture(std::string_view symbol) const {
+    const auto* picture = lookup(_contents->pictures, symbol);
+    return picture == nullptr ? nullptr : &picture->entry;
+}
+
+const ClipDefinition* AssetLibrary::clipDefinition(std::string_view symbol) const {
+    const ClipSymbol* clip = lookup(_contents->catalog.clips, symbol);
+    return clip == nullptr ? nullptr : clip->definition.get();
+}
+
+std::filesystem::path AssetLibrary::soundPath(std::string_view symbol) const {
+    const auto* path = lookup(_contents->sounds, symbol);
+    return path == nullptr ? std::filesystem::path() : *path;
+}
+
+std::filesystem::path AssetLibrary::fontPath() const {
+    return _contents->font;
+}
+
+namespace {
+
+nlohmann::json readManifest(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw AssetError(file.string() + ": the asset manifest is missing; build the target velmorra_assets");
+    }
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& error) {
+        throw AssetError(file.string() + ": " + error.what());
+    }
+}
+
+void claim(std::map<std::string, std::string, std::less<>>& owners, const std::string& symbol,
+           const std::string& where) {
+    const auto [it, fresh] = owners.emplace(symbol, where);
+    if (!fresh) {
+        throw AssetError(where + ": symbol \"" + symbol + "\" is also made by " + it->second);
+    }
+}
+
+}  // namespace
+
+void AssetLibrary::load(const std::filesystem::path& root) {
+    const nlohmann::json manifest = readManifest(root / "manifest.json");
+    auto contents = std::make_shared<Contents>();
+    contents->classes = _classes;
+    std::map<std::string, std::string, std::less<>> owners;
+    try {
+        for (const auto& [symbol, entry] : manifest.at("pictures").items()) {
+            PictureEntry picture{(root / entry.at("file").get<std::string>()).string(),
+                                 entry.at("width"),
+                                 entry.at("height"),
+                                 entry.at("originX"),
+                                 entry.at("originY"),
+                                 entry.at("scale")};
+            auto shared = std::make_shared<BitmapData>(
+                ImageSource{picture.file, {}, picture.pixelWidth(), picture.pixelHeight()}, picture.scale);
+            claim(owners, symbol, entry.at("file").get<std::string>());
+            contents->pictures.emplace(symbol, Contents::Picture{std::move(picture), std::move(shared)});
+        }
+        for (const auto& [symbol, file] : manifest.at("sounds").items()) {
+            claim(owners, symbol, file.get<std::string>());
+            contents->sounds.emplace(symbol, root / file.get<std::string>());
+        }
+        contents->font = root / manifest.at("font").get<std::string>();
+    } catch (const nlohmann::json::exception& error) {
+        throw AssetError((root / "manifest.json").string() + ": " + error.what());
+    }
+    ClipFileReader reader;
+    for (const auto& clip : manifest.at("clips")) {
+        reader.addFile((root / clip.get<std::string>()).string(), clip.get<std::string>());
+    }
+    contents->catalog = buildClipCatalog(reader.expand());
+    const auto claimAll = [&owners](const auto& symbols) {
+        for (const auto& [symbol, entry] : symbols) {
+            claim(owners, symbol, entry.place.text());
+        }
+    };
+    claimAll(contents->catalog.clips);
+    claimAll(contents->catalog.buttons);
+    claimAll(contents->catalog.sliders);
+    contents->checkReferences();
+    _contents = std::move(contents);
+}
+
+void AssetLibrary::Contents::checkReferences() const {
+    const Contents& contents = *this;
+    const auto need = [&contents](const std::string& text, const SourcePlace& place, const std::string& owner,
+                                  const std::string& role) {
+        const ChildReference reference = ChildReference::decode(text);
+        if (reference.symbol.empty()) {
+            return;
+        }
+        const auto fail = [&](const std::string& what) {
+            return AssetError(place.text() + ": symbol \"" + owner + "\": " + role + " " + what);
+        };
+        if (!contents.has(reference.symbol) || contents.sounds.contains(plainName(reference.symbol))) {
+            throw fail("names missing symbol \"" + reference.symbol + "\"");
+        }
+        if (reference.frame.empty()) {
+            return;
+        }
+        const auto* clip = lookup(contents.catalog.clips, reference.symbol);
+        if (clip == nullptr) {
+            throw fail("gives a frame to \"" + reference.symbol + "\", which is not a clip");
+        }
+        const bool number = reference.frame.find_first_not_of("0123456789") == std::string::npos;
+        if (!number && !clip->definition->frameOfLabel(reference.frame)) {
+            throw fail("starts \"" + reference.symbol + "\" at label \"" + reference.frame +
+                       "\", which it lacks");
+        }
+    };
+    for (const auto& [name, clip] : contents.catalog.clips) {
+        const auto& children = clip.definition->children;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i].kind == ChildKind::Symbol) {
+                need(children[i].symbol, clip.childPlaces[i], name, "child \"" + children[i].name + "\"");
+            }
+        }
+        for (const auto& [frame, toggles] : clip.toggles) {
+            for (const ChildToggle& toggle : toggles) {
+                const bool found =
+                    std::any_of(children.begin(), children.end(),
+                                [&toggle](const ChildDefinition& c) { return c.name == toggle.child; });
+                if (!found) {
+                    throw AssetError(clip.place.text() + ": symbol \"" + name + "\": frame " +
+                                     std::to_string(frame) + " shows or hides \"" + toggle.child +
+                                     "\", which it has no child of");
+                }
+            }
+        }
+    }
+    for (const auto& [name, button] : contents.catalog.buttons) {
+        for (const std::string* state :
+             {&button.settings.up, &button.settings.over, &button.settings.down, &button.settings.hit}) {
+            need(*state, button.place, name, "state");
+        }
+    }
+    for (const auto& [name, slider] : contents.catalog.sliders) {
+        need(slider.settings.track, slider.place, name, "track");
+        need(slider.settings.thumb, slider.place, name, "thumb");
+    }
+}
+
+}  // namespace platform
