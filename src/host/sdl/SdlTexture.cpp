@@ -1,0 +1,135 @@
+#include "host/sdl/SdlTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace host {
+
+namespace {
+constexpr int kChannels = 4;
+
+SDL_Surface* toRgba(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+/// Half the size each way; odd edges fold into the last texel.
+SDL_Surface* halve(SDL_Surface* source) {
+    const int width = std::max(source->w / 2, 1);
+    const int height = std::max(source->h / 2, 1);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (half == nullptr) {
+        return source;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* out = static_cast<std::uint8_t*>(half->pixels) + y * half->pitch;
+        for (int x = 0; x < width; ++x) {
+            unsigned sum[kChannels] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy) {
+                const int sy = std::min(y * 2 + dy, source->h - 1);
+                const auto* row = static_cast<const std::uint8_t*>(source->pixels) + sy * source->pitch;
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(x * 2 + dx, source->w - 1);
+                    const std::uint8_t* texel = row + sx * kChannels;
+                    const unsigned alpha = texel[3];
+                    for (int c = 0; c < 3; ++c) {
+                        sum[c] += texel[c] * alpha;
+                    }
+                    sum[3] += alpha;
+                }
+            }
+            std::uint8_t* texel = out + x * kChannels;
+            for (int c = 0; c < 3; ++c) {
+                texel[c] = static_cast<std::uint8_t>(sum[3] == 0 ? 0 : sum[c] / sum[3]);
+            }
+            texel[3] = static_cast<std::uint8_t>(sum[3] / 4);
+        }
+    }
+    SDL_FreeSurface(source);
+    return half;
+}
+}  // namespace
+
+SDL_Surface* loadSurface(const platform::ImageSource& source, int halvings) {
+    SDL_Surface* surface = nullptr;
+    if (!source.path.empty()) {
+        surface = toRgba(IMG_Load(source.path.c_str()));
+        if (surface == nullptr) {
+            std::fprintf(stderr, "velmorra: cannot read picture %s: %s\n", source.path.c_str(),
+                         IMG_GetError());
+            return nullptr;
+        }
+    } else {
+        const auto bytes = static_cast<std::size_t>(source.width) * source.height * kChannels;
+        if (source.width <= 0 || source.height <= 0 || source.rgba.size() < bytes) {
+            return nullptr;
+        }
+        surface = SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) {
+            return nullptr;
+        }
+        for (int y = 0; y < source.height; ++y) {
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                        source.rgba.data() + static_cast<std::size_t>(y) * source.width * kChannels,
+                        static_cast<std::size_t>(source.width) * kChannels);
+        }
+    }
+    for (int i = 0; i < halvings && (surface->w > 1 || surface->h > 1); ++i) {
+        surface = halve(surface);
+    }
+    return surface;
+}
+
+SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface)
+    : _renderer(renderer), _surface(surface), _width(surface->w), _height(surface->h) {
+    _texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (_texture != nullptr) {
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+SdlTexture::~SdlTexture() {
+    if (_silhouette != nullptr) {
+        SDL_DestroyTexture(_silhouette);
+    }
+    if (_texture != nullptr) {
+        SDL_DestroyTexture(_texture);
+    }
+    SDL_FreeSurface(_surface);
+}
+
+SDL_Texture* SdlTexture::silhouette() {
+    if (_silhouette != nullptr || _surface == nullptr) {
+        return _silhouette;
+    }
+    SDL_Surface* white = SDL_DuplicateSurface(_surface);
+    if (white == nullptr) {
+        return nullptr;
+    }
+    for (int y = 0; y < white->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(white->pixels) + y * white->pitch;
+        for (int x = 0; x < white->w; ++x) {
+            std::memset(row + x * kChannels, 0xFF, 3);
+        }
+    }
+    _silhouette = SDL_CreateTextureFromSurface(_renderer, white);
+    SDL_FreeSurface(white);
+    if (_silhouette != nullptr) {
+        SDL_SetTextureBlendMode(_silhouette, SDL_BLENDMODE_ADD);
+    }
+    return _silhouette;
+}
+
+}  // namespace host

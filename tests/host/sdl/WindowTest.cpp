@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/DemoApplication.h"
+#include "host/sdl/SdlFontEngine.h"
+#include "host/sdl/SdlInput.h"
+#include "host/sdl/SdlLibraries.h"
+#include "host/sdl/SdlRenderDevice.h"
+#include "host/sdl/SdlWindow.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/core/Run.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+extern char** environ;
+
+namespace host {
+namespace {
+
+constexpr const char* kDisplay = ":97";
+constexpr const char* kSocket = "/tmp/.X11-unix/X97";
+
+/// An X server for the test: the one in DISPLAY, or an Xvfb started here (stopped at exit).
+class XServer {
+  public:
+    XServer() {
+        if (std::getenv("DISPLAY") != nullptr) {
+            _ready = true;
+            return;
+        }
+        char program[] = "Xvfb";
+        char display[] = ":97";
+        char screen[] = "-screen";
+        char zero[] = "0";
+        char size[] = "1280x1024x24";
+        char* argv[] = {program, display, screen, zero, size, nullptr};
+        if (posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
+            return;
+        }
+        for (int attempt = 0; attempt < 100 && !std::filesystem::exists(kSocket); ++attempt) {
+            usleep(50000);
+        }
+        _ready = std::filesystem::exists(kSocket);
+        setenv("DISPLAY", kDisplay, 1);
+    }
+    ~XServer() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+            unsetenv("DISPLAY");
+        }
+    }
+    bool ready() const { return _ready; }
+
+  private:
+    pid_t _pid = 0;
+    bool _ready = false;
+};
+
+/// The GL driver that a real window loads keeps allocations past exit, from a module that has been
+/// unloaded by then and so cannot be named in a suppression; they are not the game's. The leak check
+/// looks away while the window exists.
+class DriverLeaksIgnored {
+  public:
+#if defined(__SANITIZE_ADDRESS__)
+    DriverLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~DriverLeaksIgnored() {
+        __lsan_enable();
+    }
+#endif
+};
+
+/// Counts pixels of the screen near a colour.
+int countNear(const std::vector<std::uint8_t>& rgba, int r, int g, int b) {
+    int found = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if (std::abs(rgba[i] - r) < 24 && std::abs(rgba[i + 1] - g) < 24 && std::abs(rgba[i + 2] - b) < 24) {
+            ++found;
+        }
+    }
+    return found;
+}
+
+TEST(WindowTest, ANestedTweenedClipWithTextShowsInARealWindowAndAnswersAClick) {
+    XServer x;
+    if (!x.ready()) {
+        GTEST_SKIP() << "no X server: set DISPLAY or install Xvfb (xvfb-run runs this test in CI)";
+    }
+    [[maybe_unused]] DriverLeaksIgnored driverLeaks;
+    SdlLibraries libraries;
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    SdlWindow window("test", false);
+    ASSERT_TRUE(window.ok()) << window.error();
+    platform::Run run;
+    platform::FontEngine::install(
+        std::make_shared<SdlFontEngine>(std::string(VELMORRA_ASSET_DIR) + "/fonts/Play-Bold.ttf"));
+
+    auto stage = std::make_shared<platform::Stage>();
+    SdlRenderDevice renderer(window.renderer());
+    SdlInput input(stage, nullptr);
+    const Letterbox box = window.letterbox();
+    renderer.setArea(box.area());
+    input.setLetterbox(box);
+    stage->setScreenSize(static_cast<int>(box.area().width), static_cast<int>(box.area().height));
+    testing::DemoApplication app;
+    app.start(*stage);
+    platform::FrameLoop loop(stage);
+    loop.setInputSource([&] { input.pump(); });
+
+    for (int frame = 0; frame < 12; ++frame) {
+        renderer.beginFrame();
+        loop.runFrame(&renderer);
+        if (frame < 11) {
+            renderer.present();
+        }
+    }
+    const std::vector<std::uint8_t> pixels = renderer.readPixels();
+    renderer.present();
+    // The box (coral) and the label (cream) are both on the screen.
+    EXPECT_GT(countNear(pixels, 0xF2, 0x59, 0x4B), 1000);
+    EXPECT_GT(countNear(pixels, 0xFF, 0xF4, 0xE0), 20);
+    // The tween has carried the box on from where it started.
+    const auto moved = app.clip()->descendant<platform::DisplayObject>("mover.box");
+    ASSERT_TRUE(moved);
+    EXPECT_GT(moved->x(), 0.0);
+    const platform::Point boxCentre = moved->localToGlobal({50, 50});
+
+    // A real click through the X server, at the box's centre in window units.
+    const platform::Rect area = box.area();
+    const double pixelsPerUnit = box.fromWindow({1, 0}).x - box.fromWindow({0, 0}).x;
+    const platform::Point origin = window.origin();
+    const int clickX =
+        static_cast<int>(origin.x + (area.x + boxCentre.x * area.width / 480.0) / pixelsPerUnit);
+    const int clickY =
+        static_cast<int>(origin.y + (area.y + boxCentre.y * area.height / 800.0) / pixelsPerUnit);
+    const std::string command =
+        "xdotool mousemove --sync " + std::to_string(clickX) + " " + std::to_string(clickY) + " click 1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (int frame = 0; frame < 300 && app.clicks == 0; ++frame) {
+        loop.runFrame(nullptr);
+        usleep(10000);
+    }
+    EXPECT_EQ(app.clicks, 1);
+}
+
+}  // namespace
+}  // namespace host
+
+// The system's message bus and GL drivers, which SDL loads for a real window, keep allocations past
+// exit; they are not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:dri.so\nleak:libX11.so\n";
+}
