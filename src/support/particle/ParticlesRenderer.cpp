@@ -1,0 +1,106 @@
+#include "support/particle/ParticlesRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/Sprite.h"
+#include "platform/entity/Entity.h"
+#include "platform/physics/PhysicsBodyComponent.h"
+#include "support/particle/ParticleDisplayRenderer.h"
+#include "support/particle/PointParticleEmitter.h"
+
+namespace velmorra {
+
+namespace {
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr const char* kBodyComponent = "Spatial";
+}  // namespace
+
+ParticlesRenderer::ParticlesRenderer()
+    : _container(std::make_shared<platform::Sprite>()),
+      _renderer(std::make_shared<ParticleDisplayRenderer>(_container)) {
+    setDisplayObject(_container);
+}
+
+ParticlesRenderer::~ParticlesRenderer() = default;
+
+void ParticlesRenderer::setEmitterPositionProperty(platform::PropertyReference reference) {
+    _emitterPositionProperty = std::move(reference);
+}
+
+void ParticlesRenderer::setEmitterRotationProperty(platform::PropertyReference reference) {
+    _emitterRotationProperty = std::move(reference);
+}
+
+void ParticlesRenderer::addEmitter(const std::shared_ptr<PointParticleEmitter>& emitter) {
+    if (!emitter) {
+        return;
+    }
+    _emitters.push_back(emitter);
+    _renderer->addEmitter(emitter);
+}
+
+void ParticlesRenderer::removeEmitter(const std::shared_ptr<PointParticleEmitter>& emitter) {
+    if (!emitter) {
+        return;
+    }
+    std::erase(_emitters, emitter);
+    _renderer->removeEmitter(*emitter);
+}
+
+void ParticlesRenderer::removeAllEmiters() {
+    while (!_emitters.empty()) {
+        _renderer->removeEmitter(*_emitters.back());
+        _emitters.pop_back();
+    }
+}
+
+void ParticlesRenderer::stopAllEmiters() {
+    for (const auto& emitter : _emitters) {
+        emitter->stop();
+    }
+}
+
+void ParticlesRenderer::startAllEmiters() {
+    for (const auto& emitter : _emitters) {
+        emitter->start();
+    }
+}
+
+std::shared_ptr<PointParticleEmitter> ParticlesRenderer::getEmiter(std::uint32_t index) const {
+    return index < _emitters.size() ? _emitters[index] : nullptr;
+}
+
+std::uint32_t ParticlesRenderer::getEmitersCound() const {
+    return static_cast<std::uint32_t>(_emitters.size());
+}
+
+std::shared_ptr<PointParticleEmitter> ParticlesRenderer::getEmiterByName(std::string_view name) const {
+    const auto found = std::ranges::find_if(_emitters, [name](const auto& e) { return e->name() == name; });
+    return found == _emitters.end() ? nullptr : *found;
+}
+
+void ParticlesRenderer::onFrame(double frameSeconds) {
+    DisplayObjectRenderer::onFrame(frameSeconds);
+    const std::shared_ptr<platform::Entity> owner = entity();
+    const auto body = owner ? owner->component<platform::PhysicsBodyComponent>(kBodyComponent) : nullptr;
+    if (!body) {
+        return;
+    }
+    const platform::Point origin = body->position();
+    const double angle = body->rotation() * kRadiansPerDegree;
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    const platform::Point offset = _emitterOffset;
+    const platform::Point at{offset.x * cosine - offset.y * sine + origin.x,
+                             offset.x * sine + offset.y * cosine + origin.y};
+    // A copy: stepping may lead a listener to change the list.
+    const std::vector<std::shared_ptr<PointParticleEmitter>> emitters = _emitters;
+    for (const auto& emitter : emitters) {
+        emitter->setPosition(at);
+        emitter->step();
+    }
+}
+
+}  // namespace velmorra
