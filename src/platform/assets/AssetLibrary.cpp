@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetError.h"
-#include "platform/assets/ChildReference.h"
 #include "platform/assets/ClipCatalogBuilder.h"
 #include "platform/assets/ClipFileReader.h"
 #include "platform/assets/PictureEntry.h"
@@ -66,13 +65,12 @@ struct AssetLibrary::Contents : std::enable_shared_from_this<Contents> {
         return nullptr;
     }
 
-    /// A symbol as a clip places it: a picture by its registration point, a clip on its start frame.
-    std::shared_ptr<DisplayObject> place(std::string_view text) const {
-        const ChildReference reference = ChildReference::decode(text);
-        if (reference.symbol.empty()) {
+    /// A symbol as a clip places it: a picture by its registration point, anything else as `make` gives it.
+    std::shared_ptr<DisplayObject> place(std::string_view symbol) const {
+        if (symbol.empty()) {
             return nullptr;
         }
-        if (const Picture* picture = lookup(pictures, reference.symbol)) {
+        if (const Picture* picture = lookup(pictures, symbol)) {
             auto holder = std::make_shared<Sprite>();
             auto bitmap = std::make_shared<Bitmap>(picture->shared);
             bitmap->setX(-picture->entry.originX);
@@ -80,29 +78,14 @@ struct AssetLibrary::Contents : std::enable_shared_from_this<Contents> {
             holder->addChild(bitmap);
             return holder;
         }
-        auto made = make(reference.symbol);
-        auto* clip = dynamic_cast<MovieClip*>(made.get());
-        if (clip != nullptr && !reference.frame.empty()) {
-            goTo(*clip, reference);
-        }
-        return made;
-    }
-
-    static void goTo(MovieClip& clip, const ChildReference& reference) {
-        const int label = clip.frameOfLabel(reference.frame);
-        const int frame = label > 0 ? label : std::stoi(reference.frame);
-        if (reference.play) {
-            clip.gotoAndPlay(frame);
-        } else {
-            clip.gotoAndStop(frame);
-        }
+        return make(symbol);
     }
 
     std::shared_ptr<MovieClip> makeClip(const ClipSymbol& symbol) const {
         std::weak_ptr<const Contents> self = weak_from_this();
-        SymbolFactory factory = [self](std::string_view text) -> std::shared_ptr<DisplayObject> {
+        SymbolFactory factory = [self](std::string_view name) -> std::shared_ptr<DisplayObject> {
             const auto contents = self.lock();
-            return contents ? contents->place(text) : nullptr;
+            return contents ? contents->place(name) : nullptr;
         };
         const std::string& className = symbol.className.empty() ? symbol.definition->name : symbol.className;
         std::shared_ptr<MovieClip> clip;
@@ -113,16 +96,6 @@ struct AssetLibrary::Contents : std::enable_shared_from_this<Contents> {
                              className + "\" is not registered");
         } else {
             clip = std::make_shared<MovieClip>(symbol.definition, std::move(factory));
-        }
-        for (const auto& [frame, toggles] : symbol.toggles) {
-            for (const ChildToggle& toggle : toggles) {
-                MovieClip* target = clip.get();
-                clip->addFrameScript(frame, clip, &toggle, [target, &toggle] {
-                    if (auto child = target->getChildByName(toggle.child)) {
-                        child->setVisible(toggle.show);
-                    }
-                });
-            }
         }
         return clip;
     }
@@ -278,48 +251,38 @@ void AssetLibrary::load(const std::filesystem::path& root) {
 
 void AssetLibrary::Contents::checkReferences() const {
     const Contents& contents = *this;
-    const auto need = [&contents](const std::string& text, const SourcePlace& place, const std::string& owner,
-                                  const std::string& role) {
-        const ChildReference reference = ChildReference::decode(text);
-        if (reference.symbol.empty()) {
-            return;
+    const auto need = [&contents](const std::string& symbol, const SourcePlace& place,
+                                  const std::string& owner, const std::string& role) {
+        if (!symbol.empty() && (!contents.has(symbol) || contents.sounds.contains(plainName(symbol)))) {
+            throw AssetError(place.text() + ": symbol \"" + owner + "\": " + role +
+                             " names missing symbol \"" + symbol + "\"");
         }
+    };
+    const auto needStart = [&contents](const ChildDefinition& child, const SourcePlace& place,
+                                       const std::string& owner) {
         const auto fail = [&](const std::string& what) {
-            return AssetError(place.text() + ": symbol \"" + owner + "\": " + role + " " + what);
+            return AssetError(place.text() + ": symbol \"" + owner + "\": child \"" + child.name + "\" " +
+                              what);
         };
-        if (!contents.has(reference.symbol) || contents.sounds.contains(plainName(reference.symbol))) {
-            throw fail("names missing symbol \"" + reference.symbol + "\"");
-        }
-        if (reference.frame.empty()) {
-            return;
-        }
-        const auto* clip = lookup(contents.catalog.clips, reference.symbol);
+        const auto* clip = lookup(contents.catalog.clips, child.symbol);
         if (clip == nullptr) {
-            throw fail("gives a frame to \"" + reference.symbol + "\", which is not a clip");
+            throw fail("gives a frame to \"" + child.symbol + "\", which is not a clip");
         }
-        const bool number = reference.frame.find_first_not_of("0123456789") == std::string::npos;
-        if (!number && !clip->definition->frameOfLabel(reference.frame)) {
-            throw fail("starts \"" + reference.symbol + "\" at label \"" + reference.frame +
+        const bool number = child.startFrame.find_first_not_of("0123456789") == std::string::npos;
+        if (!number && !clip->definition->frameOfLabel(child.startFrame)) {
+            throw fail("starts \"" + child.symbol + "\" at label \"" + child.startFrame +
                        "\", which it lacks");
         }
     };
     for (const auto& [name, clip] : contents.catalog.clips) {
         const auto& children = clip.definition->children;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (children[i].kind == ChildKind::Symbol) {
-                need(children[i].symbol, clip.childPlaces[i], name, "child \"" + children[i].name + "\"");
+            if (children[i].kind != ChildKind::Symbol) {
+                continue;
             }
-        }
-        for (const auto& [frame, toggles] : clip.toggles) {
-            for (const ChildToggle& toggle : toggles) {
-                const bool found =
-                    std::any_of(children.begin(), children.end(),
-                                [&toggle](const ChildDefinition& c) { return c.name == toggle.child; });
-                if (!found) {
-                    throw AssetError(clip.place.text() + ": symbol \"" + name + "\": frame " +
-                                     std::to_string(frame) + " shows or hides \"" + toggle.child +
-                                     "\", which it has no child of");
-                }
+            need(children[i].symbol, clip.childPlaces[i], name, "child \"" + children[i].name + "\"");
+            if (!children[i].startFrame.empty()) {
+                needStart(children[i], clip.childPlaces[i], name);
             }
         }
     }

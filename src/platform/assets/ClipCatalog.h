@@ -17,17 +17,10 @@ struct SourcePlace {
     std::string text() const { return file + ":" + std::to_string(line); }
 };
 
-/// A frame action the display's clip does not run itself: a child shown or hidden by name.
-struct ChildToggle {
-    std::string child;
-    bool show = true;
-};
-
 /// One clip symbol as the clip files give it.
 struct ClipSymbol {
     std::shared_ptr<ClipDefinition> definition;
     std::string className;  ///< the registered C++ class asked for, or empty for the symbol's own
-    std::map<int, std::vector<ChildToggle>> toggles;
     SourcePlace place;
     std::vector<SourcePlace> childPlaces;  ///< one for each child of the definition
     std::string mirrorOf;                  ///< the clip this one mirrors, until the mirror is made

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "platform/assets/AssetError.h"
-#include "platform/assets/ChildReference.h"
 
 namespace platform {
 namespace {
@@ -248,21 +247,20 @@ class ClipBuilder {
             {"gotoAndPlay", {Kind::GotoAndPlay, true}},
             {"gotoAndStop", {Kind::GotoAndStop, true}},
             {"call", {Kind::Script, true}},
-            {"show", {Kind::Script, true}},
-            {"hide", {Kind::Script, true}},
+            {"show", {Kind::ShowChild, true}},
+            {"hide", {Kind::HideChild, true}},
         };
         const auto found = verbs.find(verb);
         if (found == verbs.end() || found->second.second == operand.empty()) {
             throw fail(element, "\"" + action + "\" is not a frame action");
         }
-        if (verb == "show" || verb == "hide") {
-            _symbol.toggles[frame].push_back({operand, verb == "show"});
-            return;
-        }
         FrameAction made;
         made.kind = found->second.first;
         if (made.kind == Kind::Script) {
             made.script = operand;
+        } else if (made.kind == Kind::ShowChild || made.kind == Kind::HideChild) {
+            made.child = operand;
+            _childUses.push_back({operand, &element});
         } else if (found->second.second) {
             int target = 0;
             const auto [end, error] =
@@ -306,9 +304,9 @@ class ClipBuilder {
             readText(reader, child.text);
         } else {
             child.kind = ChildKind::Symbol;
-            const ChildReference reference{reader.required("symbol"), reader.text("frame"),
-                                           reader.flag("play", false)};
-            child.symbol = reference.encode();
+            child.symbol = reader.required("symbol");
+            child.startFrame = reader.text("frame");
+            child.startPlaying = reader.flag("play", false);
         }
         Pose pose;
         pose.apply(reader);
@@ -395,6 +393,14 @@ class ClipBuilder {
                 throw fail(*element, "goes to label \"" + label + "\", which the clip does not have");
             }
         }
+        const auto& children = _definition->children;
+        for (const auto& [name, element] : _childUses) {
+            const bool found = std::any_of(children.begin(), children.end(),
+                                           [&name](const ChildDefinition& c) { return c.name == name; });
+            if (!found) {
+                throw fail(*element, "shows or hides \"" + name + "\", which the clip has no child of");
+            }
+        }
         if (_highestFrame > _definition->frameCount) {
             throw fail(_element, "uses frame " + std::to_string(_highestFrame) + " of " +
                                      std::to_string(_definition->frameCount));
@@ -405,6 +411,7 @@ class ClipBuilder {
     ClipSymbol& _symbol;
     std::shared_ptr<ClipDefinition> _definition;
     std::vector<std::pair<std::string, const ClipElement*>> _labelUses;
+    std::vector<std::pair<std::string, const ClipElement*>> _childUses;
     int _highestFrame = 0;
 };
 

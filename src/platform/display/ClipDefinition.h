@@ -86,6 +86,11 @@ struct ChildDefinition {
     std::vector<ChildKey> keys;
     BlendMode blend = BlendMode::Normal;
     bool visible = true;
+    /// For a nested clip: the frame it is put on when made, a number or one of its labels. Empty: it
+    /// plays from frame 1.
+    std::string startFrame;
+    /// With `startFrame`: plays on from that frame rather than holding it.
+    bool startPlaying = false;
     TextFieldSettings text;
     ButtonSettings button;
     SliderSettings slider;
@@ -101,11 +106,14 @@ struct FrameAction {
         Complete,    ///< the clip sends its completion event
         RemoveSelf,  ///< the clip leaves its parent
         Script,      ///< the clip class's C++ script named `script`
+        ShowChild,   ///< the child named `child` becomes visible
+        HideChild,   ///< and invisible
     };
     Kind kind = Kind::Stop;
     int frame = 0;
     std::string label;
     std::string script;
+    std::string child;
 };
 
 /// The plain data an animated clip is made from. The asset library reads it from the clip files and

@@ -1,6 +1,7 @@
 #include "platform/display/MovieClip.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/display/SimpleButton.h"
@@ -260,7 +261,35 @@ void MovieClip::runAction(const FrameAction& action) {
         case FrameAction::Kind::Script:
             runScript(action.script);
             break;
+        case FrameAction::Kind::ShowChild:
+            setChildVisible(action.child, true);
+            break;
+        case FrameAction::Kind::HideChild:
+            setChildVisible(action.child, false);
+            break;
     }
+}
+
+void MovieClip::setChildVisible(std::string_view name, bool visible) {
+    if (const auto child = getChildByName(name)) {
+        child->setVisible(visible);
+    }
+}
+
+void MovieClip::startOn(std::string_view frame, bool playing) {
+    int number = frameOfLabel(frame);
+    if (number == 0) {
+        const auto [end, error] = std::from_chars(frame.data(), frame.data() + frame.size(), number);
+        if (error != std::errc() || end != frame.data() + frame.size()) {
+            return;
+        }
+    }
+    _playing = playing;
+    if (clampFrame(number) != _frame) {
+        _frame = clampFrame(number);
+        layOut();
+    }
+    _pendingScript = _frame;
 }
 
 void MovieClip::layOut() {
@@ -326,6 +355,9 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(const ChildDefinition& child
     switch (child.kind) {
         case ChildKind::Symbol:
             made = symbol(child.symbol);
+            if (auto* nested = dynamic_cast<MovieClip*>(made.get()); nested && !child.startFrame.empty()) {
+                nested->startOn(child.startFrame, child.startPlaying);
+            }
             break;
         case ChildKind::Text: {
             auto text = std::make_shared<TextField>();

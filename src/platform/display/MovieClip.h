@@ -27,6 +27,9 @@ using SymbolFactory = std::function<std::shared_ptr<DisplayObject>(std::string_v
 ///
 /// A frame's script is, in order: the definition's actions, the class's own `frameEntered`, then the
 /// scripts added with `addFrameScript` (bound to their owner, lapsing with it).
+///
+/// A nested clip the definition places with a start frame is put on it, stopped or playing, before it
+/// joins this clip; like a new clip's frame 1, the start frame's script runs at its first step.
 class MovieClip : public Sprite {
   public:
     /// An empty clip of one frame.
@@ -82,6 +85,10 @@ class MovieClip : public Sprite {
     struct Slot;
 
     void moveTo(int frame);
+    /// Puts a clip not yet shown on `frame` (a number or a label), its script left for the first step.
+    /// A frame that is neither changes nothing.
+    void startOn(std::string_view frame, bool playing);
+    void setChildVisible(std::string_view name, bool visible);
     void enterFrame();
     void runActions(int frame);
     void runAction(const FrameAction& action);

@@ -89,7 +89,6 @@ void ProcessManager::addFramed(const std::shared_ptr<Framed>& object) {
 
 void ProcessManager::addEntry(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> entry) {
     entry->sequence = _sequence++;
-    wake();
     if (_passDepth > 0) {
         _deferred.emplace_back(&list, std::move(entry));
     } else {
@@ -184,13 +183,6 @@ void ProcessManager::start(StopReason reason) {
     }
     _stops &= ~bit(reason);
     if (isRunning()) {
-        _skipNextFrame = true;
-    }
-}
-
-void ProcessManager::wake() {
-    if (!isRunning()) {
-        _stops = 0;
         _skipNextFrame = true;
     }
 }

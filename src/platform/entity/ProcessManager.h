@@ -25,8 +25,8 @@ enum class StopReason { Pause, HelpPage, Transfer };
 /// exactly one tick (`kTick`) always runs exactly one tick.
 ///
 /// Stopping takes effect after the frame in progress; the first frame after a start runs nothing, so
-/// time spent stopped is not made up. Registering a ticked or per-frame object while stopped lifts
-/// every stop.
+/// time spent stopped is not made up. Registering never lifts a stop: an object registered while
+/// stopped waits with the rest, so a menu opened during a pause cannot restart the flight behind it.
 ///
 /// Everything registered is held weakly and lapses with its owner; whatever runs is kept alive until it
 /// returns. Objects registered during a tick or frame pass join at the start of the next tick; removed
@@ -88,7 +88,6 @@ class ProcessManager {
     void insertCall(const std::shared_ptr<void>& owner, double delaySeconds, std::function<void()> call);
     void addEntry(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> entry);
     void join(std::vector<std::shared_ptr<Entry>>& list, const std::shared_ptr<Entry>& entry);
-    void wake();
     void runTick();
     void runFramePass(double frameSeconds);
     void runDueCalls();

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetError.h"
 #include "platform/assets/PictureEntry.h"
 #include "platform/core/Run.h"
+#include "platform/device/TempFolder.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -102,6 +103,41 @@ TEST_F(FixtureLibrary, PicturesButtonsSlidersAndSounds) {
     EXPECT_TRUE(library.soundPath("TestBody").empty());
     EXPECT_EQ(library.fontPath().filename(), "Play-Bold.ttf");
     EXPECT_EQ(library.symbols().size(), 13u);  // 3 pictures, 8 clips, a button and a slider
+}
+
+TEST(AssetLibraryLoad, NestedReferencesAreCheckedWithTheirPlace) {
+    struct Case {
+        const char* clips;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<clip name='A'>\n<child name='c' symbol='Nope'/></clip>",
+         "clips/c.xml:2: symbol \"A\": child \"c\" names missing symbol \"Nope\""},
+        {"<clip name='Inner' frames='3'/><clip name='A'>\n<child name='c' symbol='Inner' "
+         "frame='lit'/></clip>",
+         "clips/c.xml:2: symbol \"A\": child \"c\" starts \"Inner\" at label \"lit\", which it lacks"},
+        {"<clip name='Inner'/><button name='Btn' up='Inner'/><clip name='A'>\n<child name='c' symbol='Btn' "
+         "frame='2'/></clip>",
+         "clips/c.xml:2: symbol \"A\": child \"c\" gives a frame to \"Btn\", which is not a clip"},
+        {"<clip name='Inner' frames='3'/><clip name='A'><child name='c' symbol='Inner' frame='2'/></clip>",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clips);
+        platform::Run run;
+        TempFolder root;
+        std::filesystem::create_directory(root.file("clips"));
+        root.write("manifest.json", R"({"pictures": {}, "sounds": {}, "font": "Play-Bold.ttf",
+                                        "clips": ["clips/c.xml"]})");
+        root.write("clips/c.xml", std::string("<clips>") + c.clips + "</clips>");
+        std::string message;
+        try {
+            AssetLibrary::instance().load(root.path());
+        } catch (const AssetError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
 }
 
 /// Makes every symbol of the game and plays each clip through all its frames, twice round.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetError.h"
-#include "platform/assets/ChildReference.h"
 #include "platform/assets/ClipCatalogBuilder.h"
 #include "platform/assets/ClipFileReader.h"
 
@@ -47,6 +46,10 @@ TEST(ClipFile, ErrorsNameFileLineAndSymbol) {
         {"<clips><clip name='A'/>\n<clip name='A'/></clips>", "clips/t.xml:2: symbol \"A\" is written twice"},
         {"<clips><clip name='A'><child symbol='B' from='5'>\n<key frame='3' x='1'/></child></clip></clips>",
          "clips/t.xml:2: symbol \"A\": key frame 3 must come after"},
+        {"<clips><clip name='A'><child name='b' symbol='B'/>\n<frame n='2' do='show b; hide "
+         "c'/></clip></clips>",
+         "clips/t.xml:2: symbol \"A\": shows or hides \"c\", which the clip has no child of"},
+        {"<clips><clip name='A'>\n<frame n='2' do='show'/></clip></clips>", "\"show\" is not a frame action"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -66,6 +69,7 @@ TEST(ClipFile, TemplatesRepeatsAndListsExpand) {
         <use template="Engines" repeat="img=1_1,2_1; type=0..2"/>
         <clip name="Counter">
           <child name="ms{i}" symbol="Digit" x="{72 - 12 * i}" frame="1" repeat="i=0..6"/>
+          <child name="spin" symbol="Wheel" frame="turning" play="true"/>
         </clip>
     </clips>)");
     EXPECT_EQ(catalog.clips.size(), 7u);
@@ -77,25 +81,33 @@ TEST(ClipFile, TemplatesRepeatsAndListsExpand) {
     EXPECT_DOUBLE_EQ(engines.children[1].keys.at(0).scaleX, -1);
 
     const ClipDefinition& counter = *catalog.clips.at("Counter").definition;
-    ASSERT_EQ(counter.children.size(), 7u);
-    EXPECT_EQ(counter.children[6].name, "ms6");
-    EXPECT_DOUBLE_EQ(counter.children[6].keys.at(0).x, 0);
-    EXPECT_EQ(ChildReference::decode(counter.children[6].symbol).symbol, "Digit");
-    EXPECT_EQ(ChildReference::decode(counter.children[6].symbol).frame, "1");
+    ASSERT_EQ(counter.children.size(), 8u);
+    const ChildDefinition& digit = counter.children[6];
+    EXPECT_EQ(digit.name, "ms6");
+    EXPECT_DOUBLE_EQ(digit.keys.at(0).x, 0);
+    EXPECT_EQ(digit.symbol, "Digit");
+    EXPECT_EQ(digit.startFrame, "1");
+    EXPECT_FALSE(digit.startPlaying);
+    EXPECT_EQ(counter.children[7].startFrame, "turning");
+    EXPECT_TRUE(counter.children[7].startPlaying);
 }
 
 TEST(ClipFile, KeysCarryForwardAndTweenUntilTheLast) {
     const ClipCatalog catalog = parse(R"(<clips><clip name="A">
-        <frame n="4" label="mid" do="stop; complete"/>
-        <child symbol="B" x="10" alpha="0.5" ease="out">
+        <frame n="4" label="mid" do="stop; complete; hide glow; show glow"/>
+        <child name="glow" symbol="B" x="10" alpha="0.5" ease="out">
           <key frame="4" y="8" ease="none"/>
           <key frame="9" x="-2" turns="1"/>
         </child></clip></clips>)");
     const ClipDefinition& clip = *catalog.clips.at("A").definition;
     EXPECT_EQ(clip.frameCount, 9);
     EXPECT_EQ(clip.frameOfLabel("mid"), 4);
-    ASSERT_EQ(clip.actions.at(4).size(), 2u);
-    EXPECT_EQ(clip.actions.at(4)[1].kind, FrameAction::Kind::Complete);
+    const std::vector<FrameAction>& actions = clip.actions.at(4);
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_EQ(actions[1].kind, FrameAction::Kind::Complete);
+    EXPECT_EQ(actions[2].kind, FrameAction::Kind::HideChild);
+    EXPECT_EQ(actions[3].kind, FrameAction::Kind::ShowChild);
+    EXPECT_EQ(actions[3].child, "glow");
     const auto& keys = clip.children.at(0).keys;
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_TRUE(keys[0].tweened);

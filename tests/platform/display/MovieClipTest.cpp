@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DisplayFixture.h"
@@ -228,4 +230,96 @@ TEST_F(MovieClipTest, ChildrenLiveInTheirSpanAndCodeMayMoveStillOnes) {
     EXPECT_EQ(clip.getChildByName("back")->x(), 42.0) << "the art never moves it, so code's place stays";
     clip.gotoAndStop(5);
     EXPECT_EQ(clip.getChildByName("spark"), nullptr);
+}
+
+TEST_F(MovieClipTest, ShowAndHideRunInOrderWithTheFramesOtherActions) {
+    auto def = clipOf(3);
+    for (const char* name : {"tag", "glow"}) {
+        ChildDefinition child;
+        child.kind = ChildKind::Marker;
+        child.name = name;
+        child.visible = std::string(name) == "glow";
+        def->children.push_back(child);
+    }
+    FrameAction show = act(FrameAction::Kind::ShowChild);
+    show.child = "tag";
+    FrameAction hide = act(FrameAction::Kind::HideChild);
+    hide.child = "glow";
+    FrameAction hideMissing = act(FrameAction::Kind::HideChild);
+    hideMissing.child = "nobody";
+    def->actions[2] = {show, act(FrameAction::Kind::Complete), hide, hideMissing};
+    auto clip = std::make_shared<MovieClip>(def, nullptr);
+    const auto tag = clip->getChildByName("tag");
+    const auto glow = clip->getChildByName("glow");
+    std::vector<std::pair<bool, bool>> seen;  // (tag, glow) visibility at each completion
+    static int completeKey;
+    clip->addEventListener(Event::COMPLETE, clip, &completeKey,
+                           [&](Event&) { seen.emplace_back(tag->visible(), glow->visible()); });
+    EXPECT_FALSE(tag->visible());
+    clip->gotoAndStop(2);
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_FALSE(glow->visible());
+    clip->gotoAndStop(3);
+    EXPECT_TRUE(tag->visible()) << "what a frame shows stays shown on the frames after it";
+}
+
+TEST_F(MovieClipTest, NestedClipsStartOnTheirFrameBeforeJoiningAndRunItAtTheirFirstStep) {
+    auto inner = clipOf(6);
+    inner->labels["lit"] = 4;
+    std::vector<std::shared_ptr<Recorder>> recorders;  // one for each nested clip, in the order made
+    const SymbolFactory symbols = [&](std::string_view) -> std::shared_ptr<DisplayObject> {
+        auto made = std::make_shared<MovieClip>(inner, nullptr);
+        auto recorder = std::make_shared<Recorder>();
+        recordAll(*made, recorder);
+        // What the clip shows the moment it joins its parent.
+        static int addedKey;
+        made->addEventListener(Event::ADDED, recorder, &addedKey,
+                               [shown = made.get(), weak = std::weak_ptr(recorder)](Event&) {
+                                   weak.lock()->hit(-shown->currentFrame());
+                               });
+        recorders.push_back(recorder);
+        return made;
+    };
+    struct Case {
+        const char* name;
+        const char* startFrame;
+        bool startPlaying;
+        int frameAtStart;
+        std::vector<int> scriptsAfterTwoSteps;  // a negative entry is the frame shown when added
+        int frameAfterTwoSteps;
+    };
+    const Case cases[] = {
+        {"plain", "", false, 1, {-1, 1, 2}, 2},
+        {"held", "3", false, 3, {-3, 3}, 3},
+        {"label", "lit", false, 4, {-4, 4}, 4},
+        {"playing", "lit", true, 4, {-4, 4, 5}, 5},
+    };
+    auto outer = clipOf(1);
+    for (const Case& c : cases) {
+        ChildDefinition child;
+        child.name = c.name;
+        child.symbol = "Inner";
+        child.startFrame = c.startFrame;
+        child.startPlaying = c.startPlaying;
+        outer->children.push_back(child);
+    }
+    auto clip = std::make_shared<MovieClip>(outer, symbols);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto nested = clip->child<MovieClip>(c.name);
+        ASSERT_TRUE(nested);
+        EXPECT_EQ(nested->currentFrame(), c.frameAtStart);
+        EXPECT_EQ(recorders.at(i)->frames, std::vector<int>{-c.frameAtStart})
+            << "no script runs before the first step";
+    }
+    stage->addChild(clip);
+    stage->advance();
+    stage->advance();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(recorders.at(i)->frames, c.scriptsAfterTwoSteps);
+        EXPECT_EQ(clip->child<MovieClip>(c.name)->currentFrame(), c.frameAfterTwoSteps);
+    }
 }

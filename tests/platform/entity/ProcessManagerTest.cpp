@@ -187,13 +187,31 @@ TEST_F(ProcessManagerTest, AStopInMidTickLetsTheRestOfTheFrameRun) {
     EXPECT_EQ(frameLog(), Log{});
 }
 
-TEST_F(ProcessManagerTest, RegisteringWhileStoppedStartsAgain) {
+TEST_F(ProcessManagerTest, RegisteringWhileStoppedLiftsNoStop) {
+    ticked("flight");
+    frame();
     pm.stop(StopReason::Pause);
+    // A menu opened on the pause window registers its component.
+    auto menu = Entity::create();
+    menu->addComponent(std::make_shared<Probe>(log, "menu"), "menu");
+    menu->initialize("menu");
+    framed("message");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frameLog(), Log{});
+    }
+    EXPECT_TRUE(pm.isStoppedBy(StopReason::Pause));
+
     pm.stop(StopReason::HelpPage);
-    ticked("t");
-    EXPECT_TRUE(pm.isRunning());
+    ticked("help");
+    pm.start(StopReason::Pause);
+    EXPECT_FALSE(pm.isRunning()) << "the help page still holds";
     EXPECT_EQ(frameLog(), Log{});
-    EXPECT_EQ(frameLog(), (Log{"t"}));
+    EXPECT_EQ(frameLog(), Log{});
+
+    pm.start(StopReason::HelpPage);
+    EXPECT_EQ(frameLog(), Log{});  // the first frame after a start
+    EXPECT_EQ(frameLog(), (Log{"flight", "menu", "help", "frame message"}));
+    menu->destroy();
 }
 
 TEST_F(ProcessManagerTest, ComponentsJoinAndLeaveWithTheirEntity) {
