@@ -34,6 +34,10 @@ class LocalRecord {
     std::uint32_t size() const;
     /// True when the record changed since it was loaded or last flushed.
     bool pending() const { return _pending; }
+    /// A record that only its owner writes, at moments of its choosing: `RecordStore::flushPending`
+    /// passes it by, even when an earlier flush failed and left it pending.
+    void setOwnerFlushesOnly(bool only) { _ownerFlushesOnly = only; }
+    bool ownerFlushesOnly() const { return _ownerFlushesOnly; }
 
     /// Writes the whole record to the device. False when it did not get there (the backend reports
     /// why); the record in memory stays as it is, still pending.
@@ -44,6 +48,7 @@ class LocalRecord {
     nlohmann::json _fields;
     std::shared_ptr<RecordBackend> _backend;
     bool _pending = false;
+    bool _ownerFlushesOnly = false;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@ std::shared_ptr<LocalRecord> RecordStore::open(const std::string& name) {
 
 void RecordStore::flushPending() {
     for (auto& [name, record] : _open) {
-        if (record->pending()) {
+        if (record->pending() && !record->ownerFlushesOnly()) {
             record->flush();
         }
     }

@@ -64,6 +64,9 @@ UserData& UserData::instance() {
 
 bool UserData::loadLocal(const std::string& name) {
     _record = platform::Device::current().records->open(name);
+    // The game's progress reaches the device at `save` and `clear` alone: a save that failed on a
+    // full disk must not be written behind the player's back when the program ends.
+    _record->setOwnerFlushesOnly(true);
     _dictionary.clear();
     if (_record->size() == 0) {
         _isFirst = true;

@@ -137,3 +137,43 @@ TEST_F(UserDataTest, RecordWithoutADictionaryStartsAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Keeps records in memory and refuses to store while the disk is "full".
+class FullDiskBackend : public platform::RecordBackend {
+  public:
+    nlohmann::json load(const std::string& name) override {
+        return stored.contains(name) ? stored[name] : nlohmann::json::object();
+    }
+    bool store(const std::string& name, const nlohmann::json& fields) override {
+        if (full) {
+            return false;
+        }
+        stored[name] = fields;
+        return true;
+    }
+    nlohmann::json stored = nlohmann::json::object();
+    bool full = false;
+};
+
+// A save that failed stays in memory; the end of the run must not write it behind the player's back.
+TEST(UserDataFailedSave, IsNotWrittenAtTheEndOfTheRun) {
+    platform::Run run;
+    auto backend = std::make_shared<FullDiskBackend>();
+    auto& device = run.install(std::make_shared<platform::Device>());
+    device.records = std::make_shared<platform::RecordStore>(backend);
+    UserData& store = UserData::instance();
+    store.loadLocal("dravelk2");
+    store.setData("money", 10);
+    ASSERT_TRUE(store.save());
+    backend->full = true;
+    store.setData("money", 99);
+    EXPECT_FALSE(store.save());
+    backend->full = false;
+    device.records->flushPending();
+    EXPECT_EQ(backend->stored["dravelk2"]["dictionary"]["money"], 10);
+    EXPECT_EQ(store.getData("money"), Value(99)) << "the game goes on with what it has in memory";
+}
+
+}  // namespace
