@@ -1,0 +1,102 @@
+#include <charconv>
+#include <string>
+
+#include "game/builders/RocketBuilder.h"
+#include "info/parts/BasePart.h"
+#include "info/parts/PartStats.h"
+#include "info/parts/PartsManager.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/display/MovieClip.h"
+
+namespace velmorra {
+
+namespace {
+
+constexpr const char* kMarkerPrefix = "point";
+
+/// A number in its shortest decimal form: 3 gives "3", 0.5 gives "0.5".
+std::string shortest(double value) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+std::string imageOf(const std::shared_ptr<BasePart>& part) {
+    return part ? part->imageSub : std::string();
+}
+
+std::string imgTypeOf(const std::shared_ptr<BasePart>& part) {
+    return shortest(part ? part->getStat(PartStats::IMG_TYPE) : 0.0);
+}
+
+RocketBuilder::ClipPtr makeClip(const std::string& symbol) {
+    return std::dynamic_pointer_cast<platform::MovieClip>(platform::AssetLibrary::instance().create(symbol));
+}
+
+void stopChild(const platform::MovieClip& clip, const char* name) {
+    if (auto side = clip.child<platform::MovieClip>(name)) {
+        side->gotoAndStop(1);
+    }
+}
+
+/// A clip of two sides, each stopped on its first frame while the pair itself is left as it is.
+RocketBuilder::ClipPtr makePair(const std::string& symbol) {
+    auto clip = makeClip(symbol);
+    if (clip) {
+        stopChild(*clip, "left");
+        stopChild(*clip, "right");
+    }
+    return clip;
+}
+
+RocketBuilder::ClipPtr makeStopped(const std::string& symbol) {
+    auto clip = makeClip(symbol);
+    if (clip) {
+        clip->gotoAndStop(1);
+    }
+    return clip;
+}
+
+PartsManager& parts() {
+    return *PartsManager::instance();
+}
+
+}  // namespace
+
+RocketBuilder::ClipPtr RocketBuilder::_createHead() {
+    return makeStopped("assets.Head_" + imageOf(parts().head()));
+}
+
+RocketBuilder::ClipPtr RocketBuilder::_createBody() {
+    return makeStopped("assets.Body_" + imageOf(parts().body()));
+}
+
+RocketBuilder::ClipPtr RocketBuilder::_createFins() {
+    return makePair("assets.BodyFins_" + imageOf(parts().fins()) + "_" + imgTypeOf(parts().body()));
+}
+
+RocketBuilder::ClipPtr RocketBuilder::_createFinM() {
+    return makeStopped("assets.BodyFinsM_" + imageOf(parts().fins()) + "_" + imgTypeOf(parts().body()));
+}
+
+RocketBuilder::ClipPtr RocketBuilder::_createEngines() {
+    return makePair("assets.Engines_" + imageOf(parts().engines()) + "_" + imgTypeOf(parts().body()));
+}
+
+RocketBuilder::ClipPtr RocketBuilder::_createBoosters() {
+    const auto boosters = parts().boosters();
+    if (!boosters) {
+        return nullptr;
+    }
+    return makePair("assets.Boosters_" + imageOf(boosters) + "_" + imgTypeOf(parts().head()));
+}
+
+void RocketBuilder::_removePoints(platform::MovieClip& clip) {
+    for (int i = 0;; ++i) {
+        if (!clip.removeChildByName(kMarkerPrefix + std::to_string(i))) {
+            return;
+        }
+    }
+}
+
+}  // namespace velmorra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "info/checkpoints/Checkpoint.h"
+
+namespace velmorra {
+
+/// The checkpoints still pending in the current flight, one list per stage ("sky", "space", "mars"),
+/// each in rising height. The lists are fresh copies of the world's own, holding the same checkpoint
+/// objects, made at each profile load and flight start; the flight removes an entry when it pays it.
+/// Nothing of them is saved.
+class ChechpointsManager {
+  public:
+    using List = std::vector<std::shared_ptr<Checkpoint>>;
+    /// Gives the world's checkpoints of a stage.
+    using Source = std::function<List(const std::string& stage)>;
+
+    static constexpr const char* SKY = "sky";
+    static constexpr const char* SPACE = "space";
+    static constexpr const char* MARS = "mars";
+
+    /// Where the lists are copied from for the rest of the run: the world's stage data.
+    static void setSource(Source source);
+
+    ChechpointsManager() { load(); }
+
+    /// The live list of the stage; null for a stage with none, and between `deleteCheckpoints` and
+    /// `load`.
+    List* getCheckpoints(const std::string& stage);
+    /// Takes every mark off the height bar; the checkpoints stay pending.
+    void clearCheckpoints();
+    void deleteCheckpoints();
+    void load();
+    void save() const {}
+
+  private:
+    std::optional<std::map<std::string, List>> _checkpoints;
+};
+
+}  // namespace velmorra

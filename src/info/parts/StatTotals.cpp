@@ -1,0 +1,59 @@
+#include "info/parts/StatTotals.h"
+
+#include <cmath>
+
+namespace velmorra {
+
+void StatTotals::add(Source source, const std::string& stat, double value) {
+    if (!std::isfinite(value)) {
+        return;
+    }
+    _contributions[source][stat] += value;
+    _stale = true;
+}
+
+void StatTotals::set(Source source, const std::string& stat, double value) {
+    if (!std::isfinite(value)) {
+        value = 0.0;
+    }
+    _contributions[source][stat] = value;
+    _stale = true;
+}
+
+void StatTotals::remove(Source source) {
+    _stale = _contributions.erase(source) > 0 || _stale;
+}
+
+void StatTotals::removeOrigin(Origin origin) {
+    _stale =
+        std::erase_if(_contributions, [&](const auto& entry) { return entry.first.origin == origin; }) > 0 ||
+        _stale;
+}
+
+void StatTotals::clear() {
+    _contributions.clear();
+    _stale = true;
+}
+
+std::optional<double> StatTotals::total(const std::string& stat) const {
+    if (_stale) {
+        rebuild();
+    }
+    const auto found = _sums.find(stat);
+    if (found == _sums.end() || found->second == 0.0) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void StatTotals::rebuild() const {
+    _sums.clear();
+    for (const auto& [source, stats] : _contributions) {
+        for (const auto& [stat, value] : stats) {
+            _sums[stat] += value;
+        }
+    }
+    _stale = false;
+}
+
+}  // namespace velmorra

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "upg_ach_game/screens/BasicScreen.h"
+
+namespace velmorra {
+
+class HelpPage;
+
+/// The list of challenges, each shown by an image on the window (`ChallangesWindow`) that the
+/// challenge catalogue binds by name. Registered for the run; no control of the game leads here.
+class ChallengesScreen : public BasicScreen {
+  public:
+    ChallengesScreen();
+    ~ChallengesScreen() override;
+
+    void init() override;
+    void onShow() override;
+    void onHide() override;
+
+    /// Shows the help page of `type` unless it was seen before, or `force` is set.
+    void showHelp(const std::string& type, bool force = false);
+
+  protected:
+    void onGameClick(platform::Event& event) override;
+    void onUpgradesClick(platform::Event& event) override;
+
+  private:
+    /// A tap on a challenge's image: it closes an open help page and selects nothing.
+    void onChallengeClick(bool withSound = true);
+    void bindChallenges();
+    void releaseChallenges();
+
+    std::string _helpType;
+    std::shared_ptr<HelpPage> _helpMov;
+};
+
+}  // namespace velmorra

@@ -1,0 +1,112 @@
+// The start-up as a player meets it: the intro, the hand-over and the main menu, on a first launch and
+// on a second launch over the same save folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameApplication.h"
+#include "Preloader.h"
+#include "host/headless/HeadlessHost.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/entity/ScreenManager.h"
+#include "settings/GameSettings.h"
+#include "support/data/UserData.h"
+#include "support/engine/SoundManager.h"
+#include "upg_ach_game/Screens.h"
+#include "upg_ach_game/Zylo.h"
+#include "upg_ach_game/player/PlayerInfo.h"
+
+namespace velmorra {
+namespace {
+
+/// Enough frames for the intro's logo (151) and a little more.
+constexpr int kIntroFrames = 160;
+
+class StartUpTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("velmorra-startup-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::unique_ptr<host::HeadlessHost> launch() {
+        host::HeadlessOptions options;
+        options.saveDir = folder;
+        options.assets = VELMORRA_ASSET_DIR;
+        auto made = std::make_unique<host::HeadlessHost>(options);
+        EXPECT_EQ(made->error(), "");
+        made->start(createApplication());
+        return made;
+    }
+
+    static std::string currentScreen() { return platform::ScreenManager::instance().currentName(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(StartUpTest, TheIntroLeadsToTheMainMenuWithTheProfileLoaded) {
+    auto game = launch();
+    game->runFrames(kIntroFrames / 2);
+    EXPECT_EQ(currentScreen(), "");  // still in the intro
+
+    game->runFrames(kIntroFrames);
+    EXPECT_EQ(currentScreen(), Screens::MAIN_MENU);
+    EXPECT_DOUBLE_EQ(Zylo::sceneWidth(), 480);
+    EXPECT_DOUBLE_EQ(Zylo::sceneHeight(), 800);
+    auto& screens = platform::ScreenManager::instance();
+    for (const char* name :
+         {Screens::GAME, Screens::UPGRADES, Screens::ACHIEVEMENTS, Screens::START_COMICS, Screens::END_COMICS,
+          Screens::LEVEL_WIN, Screens::LEVEL_END, Screens::CREDITS, "settings", "challanges"}) {
+        EXPECT_TRUE(screens.hasScreen(name)) << name;
+    }
+    EXPECT_NE(screens.screen(Screens::START_COMICS), screens.screen(Screens::END_COMICS));
+    // A first run has written nothing yet: the record stays empty until the profile is saved.
+    EXPECT_TRUE(UserData::instance().getData("newgame", true).toBool());
+}
+
+TEST_F(StartUpTest, MusicMutedOnThePreloaderStartsBothCategoriesMuted) {
+    auto game = launch();
+    game->runFrames(5);
+    ASSERT_EQ(game->tap("musicBtn"), "");
+    game->runFrames(kIntroFrames);
+    ASSERT_EQ(currentScreen(), Screens::MAIN_MENU);
+    EXPECT_TRUE(GameSettings::isMusicMuted());
+    EXPECT_TRUE(SoundManager::instance().isMuted(SoundManager::MUSIC));
+    EXPECT_TRUE(SoundManager::instance().isMuted(SoundManager::SFX));
+}
+
+TEST_F(StartUpTest, TheBackKeyNeverReachesLaterListenersNorLeaves) {
+    auto game = launch();
+    game->runFrames(kIntroFrames);
+    bool heard = false;
+    auto listener = std::make_shared<int>(0);
+    game->stage().addEventListener(platform::KeyboardEvent::KEY_DOWN, listener, &heard,
+                                   [&heard](platform::Event&) { heard = true; });
+    EXPECT_FALSE(game->stage().keyDown(platform::Key::Back));
+    EXPECT_FALSE(heard);
+    EXPECT_FALSE(game->stage().keyDown(platform::Key::Menu));
+    EXPECT_TRUE(heard);  // the menu key only loses its default
+    EXPECT_FALSE(game->exitRequested());
+}
+
+TEST_F(StartUpTest, ASecondLaunchFindsWhatTheFirstSaved) {
+    {
+        auto game = launch();
+        game->runFrames(kIntroFrames);
+        ASSERT_EQ(currentScreen(), Screens::MAIN_MENU);
+        Zylo::playerInfo()->save();
+    }
+    auto game = launch();
+    game->runFrames(kIntroFrames);
+    ASSERT_EQ(currentScreen(), Screens::MAIN_MENU);
+    EXPECT_FALSE(UserData::instance().getData("newgame", true).toBool());
+    // Every launch starts unmuted, whatever the last one did.
+    EXPECT_FALSE(SoundManager::instance().isMuted(SoundManager::MUSIC));
+}
+
+}  // namespace
+}  // namespace velmorra
