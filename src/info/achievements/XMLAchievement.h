@@ -22,6 +22,9 @@ class XMLAchievement : public Achievement {
     void initStat(Statistic& statistic) override;
     /// x: the watched statistic's value, y: the threshold still to reach.
     platform::Point getProgress() const override;
+    /// "$" and the money reward, or nothing when it pays none.
+    std::string rewardText() const override { return reward > 0 ? "$" + std::to_string(reward) : ""; }
+    std::string bonusText() const override { return bonusTxt; }
 
     std::string bonusTxt;
     std::int32_t reward = 0;

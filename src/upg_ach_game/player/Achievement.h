@@ -51,6 +51,9 @@ class Achievement : public std::enable_shared_from_this<Achievement> {
 
     /// x: how far the player has come, y: the threshold still to reach.
     virtual platform::Point getProgress() const { return {0.0, static_cast<double>(upgradeCost())}; }
+    /// The money reward and the bonus as the achievements screen shows them; none in the template.
+    virtual std::string rewardText() const { return ""; }
+    virtual std::string bonusText() const { return ""; }
 
     std::shared_ptr<platform::MovieClip> image() const { return _image.lock(); }
     const std::string& id() const { return _name; }

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
 #include "upg_ach_game/Zylo.h"
 #include "upg_ach_game/player/Achievement.h"
 #include "upg_ach_game/player/AchievementManager.h"
@@ -13,6 +14,13 @@
 namespace velmorra {
 
 namespace {
+
+/// True when a pointer left a badge by lifting on it, not by moving off it.
+bool liftedOnBadge(Achievement& achievement, platform::Event* event) {
+    const auto* touch = dynamic_cast<const platform::TouchEvent*>(event);
+    const auto image = achievement.image();
+    return touch != nullptr && image && image->hitTestPoint(touch->stagePoint());
+}
 
 using platform::TextField;
 
@@ -69,14 +77,26 @@ void AchievementsScreenTemplate::activateElements() {
             }
         };
     };
+    // A finger that lifts also leaves the badge; when it lifts on the badge itself it was a tap, and
+    // the description stays until the next badge is touched or the pointer moves away.
+    auto bindLeave = [weak](void (AchievementsScreenTemplate::*method)(Achievement&)) {
+        return [weak, method](Achievement& achievement, platform::Event* event) {
+            if (liftedOnBadge(achievement, event)) {
+                return;
+            }
+            if (auto alive = weak.lock()) {
+                ((*alive).*method)(achievement);
+            }
+        };
+    };
     AchievementManager& achievements = *Zylo::playerInfo()->ach;
     if (windowChild("descriptionTxt")) {
         achievements.activateMouseActions(bind(&AchievementsScreenTemplate::onOverAch1),
-                                          bind(&AchievementsScreenTemplate::onLeaveAch1));
+                                          bindLeave(&AchievementsScreenTemplate::onLeaveAch1));
     }
     if (auto panel = windowChild<platform::DisplayObjectContainer>("descriptionPanel")) {
         achievements.activateMouseActions(bind(&AchievementsScreenTemplate::onOverAch2),
-                                          bind(&AchievementsScreenTemplate::onLeaveAch2));
+                                          bindLeave(&AchievementsScreenTemplate::onLeaveAch2));
         panel->setVisible(false);
         panel->setMouseEnabled(false);
         panel->setMouseChildren(false);
@@ -128,6 +148,8 @@ void AchievementsScreenTemplate::onOverAch2(Achievement& achievement) {
     setText(*panel, "descriptionTxt", achievement.description);
     setText(*panel, "nameTxt", achievement.name);
     setText(*panel, "progressTxt", progressText(achievement));
+    setText(*panel, "rewardTxt", achievement.rewardText());
+    setText(*panel, "bonusTxt", achievement.bonusText());
 }
 
 void AchievementsScreenTemplate::onLeaveAch2(Achievement&) {
