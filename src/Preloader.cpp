@@ -1,6 +1,8 @@
 #include "Preloader.h"
 
 #include "Main.h"
+#include "MobileData/CloseGame.h"
+#include "MobileVars.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr const char* kPreloaderSymbol = "PreloaderMov";
 constexpr const char* kRootSymbol = "Preloader";
+
+constexpr const char* kPhoneArchitecture = "ARM";
 
 constexpr int kPlayingFrame = 1;
 constexpr int kMutedFrame = 2;
@@ -51,8 +55,10 @@ void Preloader::start() {
         onStage->addEventListener(platform::KeyboardEvent::KEY_DOWN,
                                   std::static_pointer_cast<Preloader>(shared_from_this()), &Preloader::onKey);
     }
-    // A phone ("ARM") would start its native services here: ads, games services and the exit dialog
-    // that the back key opens. This build carries none, so a phone runs as a desktop does.
+    if (platform::Device::current().info.cpuArchitecture == kPhoneArchitecture) {
+        _closeWin = std::make_shared<CloseGame>();
+        MobileVars::init();
+    }
 
     _preloader = std::dynamic_pointer_cast<platform::MovieClip>(
         platform::AssetLibrary::instance().create(kPreloaderSymbol));
@@ -97,6 +103,9 @@ void Preloader::onKey(platform::KeyboardEvent& event) {
     switch (event.key()) {
         case platform::Key::Back:
             event.preventDefault();
+            if (_closeWin) {
+                _closeWin->ShowCloseWindow();
+            }
             event.stopImmediatePropagation();
             break;
         case platform::Key::Menu:
@@ -133,6 +142,9 @@ void Preloader::mainStart() {
         return;
     }
     _handedOver = true;
+    if (_closeWin && stage()) {
+        _closeWin->loadStartAD(*stage());
+    }
     addChild(Main::create());
 }
 

@@ -12,6 +12,8 @@ class Stage;
 
 namespace velmorra {
 
+class CloseGame;
+
 /// The application's root: a timeline of three frames. It prepares the stage, takes over the device's
 /// back, menu and search keys and shows the preloader clip (`PreloaderMov`, with its music button) over
 /// the intro, which rests on frame 1. When the intro brings the timeline to frame 3, it hands over to
@@ -47,6 +49,8 @@ class Preloader : public platform::MovieClip {
     void mainStart();
 
     std::shared_ptr<platform::MovieClip> _preloader;
+    /// The exit dialog and the promotion page; phones only.
+    std::shared_ptr<CloseGame> _closeWin;
     bool _handedOver = false;
 };
 

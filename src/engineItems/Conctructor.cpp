@@ -8,6 +8,7 @@
 #include "info/achievements/XMLAchievement.h"
 #include "info/upgrades/HiddenXMLUpgrade.h"
 #include "info/upgrades/XMLUpgrade.h"
+#include "screen/GameScreen.h"
 #include "screen/MainMenuScreen.h"
 #include "screen/ShopScreen.h"
 #include "settings/XmlLinks.h"
@@ -70,6 +71,10 @@ std::shared_ptr<BasicScreen> Conctructor::mainMenuScreen() {
 
 std::shared_ptr<BasicScreen> Conctructor::upgradesScreen() {
     return BasicScreen::make<ShopScreen>();
+}
+
+std::shared_ptr<BasicScreen> Conctructor::gameScreen() {
+    return BasicScreen::make<GameScreen>();
 }
 
 }  // namespace velmorra

@@ -19,6 +19,8 @@ class Conctructor : public ZyloConstructor {
     std::shared_ptr<BasicScreen> mainMenuScreen() override;
     /// The shop.
     std::shared_ptr<BasicScreen> upgradesScreen() override;
+    /// The flight's screen, with the game's flight controller.
+    std::shared_ptr<BasicScreen> gameScreen() override;
 };
 
 }  // namespace velmorra

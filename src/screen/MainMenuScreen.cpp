@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "MobileData/AdMobAds.h"
+#include "MobileData/ChartboostAds.h"
+#include "MobileData/PlayGamesService.h"
+#include "MobileData/SocialShare.h"
+#include "MobileVars.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/entity/ScreenManager.h"
 #include "support/data/UserData.h"
@@ -28,6 +34,8 @@ constexpr const char* kMusic = "MenuMusic";
 constexpr const char* kClickSound = "ClickBtnSnd";
 /// The launches so far; one or more means there is a game to continue.
 constexpr const char* kLaunches = "st_day";
+constexpr const char* kServiceButtons[] = {"facebookbtnMc", "googlebtnMc", "LaderBtn"};
+constexpr const char* kOfferBadge = "fbPop";
 
 bool isStop(int frame) {
     return std::ranges::find(MainMenuScreen::kStoryStops, frame) != std::end(MainMenuScreen::kStoryStops);
@@ -42,7 +50,6 @@ MainMenuScreen::MainMenuScreen() {
 }
 
 // The window, the intro and the listeners live for the whole run, also while other screens show.
-// The phone services' calls (banner, analytics) belong here once those services exist.
 void MainMenuScreen::init() {
     MainMenuScreenTemplate::init();
     auto self = selfAs<MainMenuScreen>();
@@ -52,11 +59,22 @@ void MainMenuScreen::init() {
     if (auto skipAll = windowChild("skip1")) {
         skipAll->addEventListener(TouchEvent::CLICK, self, &MainMenuScreen::onSkipAll);
     }
-    for (const char* service : {"facebookbtnMc", "googlebtnMc", "LaderBtn"}) {
+    for (const char* service : kServiceButtons) {
         if (auto button = windowChild(service)) {
             button->addEventListener(TouchEvent::CLICK, self, &MainMenuScreen::onServiceClick);
+            // The art leaves them off; they show where the phone services run.
+            button->setVisible(MobileVars::started());
+            // The state text lies over the button and must not take its taps.
+            if (auto text = _window->descendant<platform::TextField>(std::string(service) + ".statsTxt")) {
+                text->setMouseEnabled(false);
+            }
         }
     }
+    if (auto badge = windowChild(kOfferBadge)) {
+        badge->setVisible(MobileVars::started());
+    }
+    MobileVars::googleads().Showads();
+    MobileVars::AnalyticsTracker("MenuScreen");
     if (auto clip = story()) {
         clip->addFrameScript(kStoryEnd, self, &MainMenuScreen::onStoryEnd);
     }
@@ -91,12 +109,28 @@ void MainMenuScreen::onShow() {
 }
 
 void MainMenuScreen::onEnterFrame(Event&) {
-    // The service buttons' state texts and the offer badge follow the phone services, which this
-    // build does not have yet.
+    refreshServices();
     auto clip = story();
     auto skip = _window ? _window->descendant("skip.skipBtn") : nullptr;
     if (clip && skip) {
         skip->setVisible(isStop(clip->currentFrame()));
+    }
+}
+
+void MainMenuScreen::refreshServices() {
+    SocialShare& social = MobileVars::socialShare();
+    if (auto text = _window ? _window->descendant<platform::TextField>("googlebtnMc.statsTxt") : nullptr) {
+        text->setText(MobileVars::googleGame().SignState());
+    }
+    if (auto text = _window ? _window->descendant<platform::TextField>("facebookbtnMc.statsTxt") : nullptr) {
+        text->setText(social.LoginStatus());
+    }
+    auto badge = windowChild(kOfferBadge);
+    if (badge && (social.LoginStatus() == SocialShare::kLogout || social.GameShared())) {
+        badge->setVisible(false);
+    }
+    if (social.FB_login_offer() && badge) {
+        badge->setVisible(false);
     }
 }
 
@@ -112,6 +146,8 @@ void MainMenuScreen::onSkip(Event&) {
         if (auto skip = _window->descendant("skip.skipBtn")) {
             skip->removeEventListener(TouchEvent::CLICK, this, &MainMenuScreen::onSkip);
         }
+        MobileVars::googleads().Hideads();
+        MobileVars::googleads().Showads();
         clip->gotoAndPlay(frame + 1);
     }
 }
@@ -123,6 +159,8 @@ void MainMenuScreen::onStoryEnd() {
 }
 
 void MainMenuScreen::onSkipAll(Event&) {
+    MobileVars::googleads().Hideads();
+    MobileVars::googleads().Showads();
     if (auto skipAll = windowChild("skip1")) {
         skipAll->removeEventListener(TouchEvent::CLICK, this, &MainMenuScreen::onSkipAll);
     }
@@ -130,22 +168,34 @@ void MainMenuScreen::onSkipAll(Event&) {
 }
 
 void MainMenuScreen::onNewGame(Event& event) {
+    MobileVars::googleads().Hideads();
     UserData::instance().clear();
     Zylo::playerInfo()->load();
     onStartComicsClick(event);
 }
 
 void MainMenuScreen::onPlayClick(Event&) {
+    MobileVars::googleads().Hideads();
+    MobileVars::chartboostAds().interstitialAd();
     SoundManager& sounds = SoundManager::instance();
     sounds.clear();
     sounds.add(kClickSound, SoundManager::SFX);
     platform::ScreenManager::instance().goTo(Screens::UPGRADES);
 }
 
-// The sign-in, login and leaderboard buttons act through the phone services; without them a tap on
-// them stops here and does nothing.
+// Acts by the name of the innermost child that was tapped. A tap that the button clip takes itself
+// counts as one on the button inside it.
 void MainMenuScreen::onServiceClick(Event& event) {
     event.stopPropagation();
+    const auto* tapped = event.targetAs<platform::DisplayObject>();
+    const std::string name = tapped ? tapped->name() : std::string();
+    if (name == "googlebtnmc" || name == "googlebtnMc") {
+        MobileVars::googleGame().signIn();
+    } else if (name == "fbbtnmc" || name == "facebookbtnMc") {
+        MobileVars::socialShare().loginFacebook();
+    } else if (name == "LaderBtn") {
+        MobileVars::googleGame().showAllLeaderboards();
+    }
 }
 
 }  // namespace velmorra

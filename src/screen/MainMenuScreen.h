@@ -34,6 +34,8 @@ class MainMenuScreen : public MainMenuScreenTemplate {
     void onNewGame(platform::Event& event);
     void onServiceClick(platform::Event& event);
     void onEnterFrame(platform::Event& event);
+    /// The service buttons' texts and the login offer badge.
+    void refreshServices();
     void onStoryEnd();
     std::shared_ptr<platform::MovieClip> story() const;
 

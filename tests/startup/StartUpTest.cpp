@@ -7,6 +7,7 @@
 
 #include "GameApplication.h"
 #include "Preloader.h"
+#include "UniqueTestFolder.h"
 #include "host/headless/HeadlessHost.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -26,11 +27,7 @@ constexpr int kIntroFrames = 160;
 
 class StartUpTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("velmorra-startup-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
-    }
+    void SetUp() override { folder = velmorra::uniqueTestFolder("velmorra-startup"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::unique_ptr<host::HeadlessHost> launch() {

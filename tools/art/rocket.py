@@ -8,6 +8,7 @@ part is written as markers taken from the same numbers that draw it.
 
 Writes assets/art/rocket/*.svg and assets/clips/rocket.xml."""
 
+import math
 import os
 
 import zlib
@@ -20,8 +21,10 @@ DAMAGE_FRAMES = 4
 
 # Per body type: half width and the y where the tube ends and the boat-tail begins (px).
 BODY_HW = [16, 17, 18, 19, 20, 21]
-BODY_L = [84, 86, 88, 90, 92, 94]
+BODY_L = [88, 90, 92, 94, 96, 98]
 BODY_TAIL = 5      # boat-tail depth, px
+NOZZLE_EXIT = 13   # the central nozzle's exit, this far below the tube's end, px
+NOZZLE_RIM = 1.5   # half height of the exit's rim; the rocket stands on the rim's lower edge
 ENGINE_UP = 20     # engine pods hang from this far above the tube's end
 FIN_UP = 26        # fin roots start this far above the tube's end
 
@@ -246,9 +249,22 @@ def body_outline(t):
                                         ("C", -hw, 2, -hw + 1, 0, -15, 0), ("L", 0, 0)]).d()
 
 
-def body_markers(t):
+def nozzle_half_width(img):
+    return 9.5 if img == "5" else 8.5
+
+
+def body_foot(t):
+    """The y of the nozzle rim's lower edge: the lowest point of the body's outline."""
+    return BODY_L[t] + NOZZLE_EXIT + NOZZLE_RIM
+
+
+def body_markers(img, t):
+    """Collision outline of a body: the tube and the central nozzle below it, so that the rocket
+    stands on the nozzle's rim at the picture's bottom edge."""
     hw, L = BODY_HW[t], BODY_L[t]
-    return [(-hw, 3), (hw, 3), (hw, L), (hw - 3, L + BODY_TAIL), (-(hw - 3), L + BODY_TAIL), (-hw, L)]
+    rim = nozzle_half_width(img) - 1
+    foot = body_foot(t)
+    return [(-hw, 3), (hw, 3), (hw, L), (rim, foot), (-rim, foot), (-hw, L)]
 
 
 def painted_v(svg, cy, s, color):
@@ -261,15 +277,16 @@ def painted_v(svg, cy, s, color):
 def body_art(img, t, level):
     hw, L = BODY_HW[t], BODY_L[t]
     d = body_outline(t)
-    big = img == "5"
-    nb = 9.5 if big else 8.5
-    svg = Svg(*box(-hw, -1, hw, L + BODY_TAIL + 9))
+    nb = nozzle_half_width(img)
+    # the picture ends on the first whole pixel below the rim, its outline included
+    svg = Svg(*box(-hw, -1, hw, math.ceil(body_foot(t)) - 1))
     # the central nozzle, behind the hull's tail
-    bell = Profile((0, L), [("L", -5, L), ("L", -5, L + 4), ("C", -5, L + 7, -nb, L + 9, -nb, L + 13),
-                            ("L", 0, L + 13)]).d()
+    ex = L + NOZZLE_EXIT
+    bell = Profile((0, L), [("L", -5, L), ("L", -5, L + 4), ("C", -5, L + 7, -nb, ex - 4, -nb, ex),
+                            ("L", 0, ex)]).d()
     lit(svg, bell, "steel", -nb, nb)
-    svg.add('<ellipse cx="0" cy="%s" rx="%s" ry="1.5" fill="%s" stroke="%s" stroke-width="0.8"/>'
-            % (fmt(L + 13), fmt(nb - 1), tone("amber", 2), INK))
+    svg.add('<ellipse cx="0" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="0.8"/>'
+            % (fmt(ex), fmt(nb - 1), fmt(NOZZLE_RIM), tone("amber", 2), INK))
     scheme = {"0": "cream", "1": "cream", "1_1": "mist", "2": "white", "3": "steel", "3_1": "cream",
               "4": "navy", "5": "white"}[img]
     lit(svg, d, scheme, -hw, hw, outline=False)
@@ -351,9 +368,9 @@ def write_bodies():
         clips.append('  <clip name="Body_%s" frames="%d">' % (img, DAMAGE_FRAMES))
         clips.append('    <frame n="1" do="stop"/>')
         clips.append('    <child name="fire" symbol="%s" y="%s"/>'
-                     % ("BigFlameMov" if img == "5" else "BodyFlameMov", fmt(BODY_L[t] + 13)))
+                     % ("BigFlameMov" if img == "5" else "BodyFlameMov", fmt(BODY_L[t] + NOZZLE_EXIT)))
         clips.append(damage_children("BodyArt{d}_%s" % img))
-        clips.append(markers(body_markers(t)))
+        clips.append(markers(body_markers(img, t)))
         clips.append('  </clip>')
 
 

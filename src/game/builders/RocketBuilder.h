@@ -17,6 +17,8 @@ class NamedPolygoneCollisionShape;
 
 namespace velmorra {
 
+class ParticlesRenderer;
+
 /// Turns the installed parts into the flight's rocket, the entity "Rocket": one stack of part clips in
 /// a container renderer, one physics body with a named polygon per part read from the markers drawn
 /// into the part art, and a mass from the part weights. `startRocket` then gives it what makes it fly.
@@ -95,6 +97,18 @@ class RocketBuilder {
     static ClipPtr _createBoosters();
     /// Removes a clip's markers "point0", "point1", ... up to the first missing number.
     static void _removePoints(platform::MovieClip& clip);
+
+    /// Adds one flame's smoke to `entity` as `componentName` and appends it to `list`: a particle
+    /// renderer on the particles layer whose emitter rides `offset` px from the body's origin, in the
+    /// body's frame. Its emitters start running; the engines stop them until they burn.
+    static std::shared_ptr<ParticlesRenderer> createFireParticle(
+        const std::shared_ptr<platform::Entity>& entity,
+        std::vector<std::shared_ptr<ParticlesRenderer>>& list, const std::string& componentName,
+        platform::Point offset);
+    /// Adds the wind arrow "windAr" and the ground shadow "shadow" to "Rocket", when there is one;
+    /// neither turns with the rocket.
+    static void addWindArrows();
+    static void addShadow();
 
   private:
     static std::shared_ptr<platform::DisplayObjectContainer> createRocketRender();

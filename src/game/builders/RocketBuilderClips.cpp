@@ -2,11 +2,13 @@
 #include <string>
 
 #include "game/builders/RocketBuilder.h"
+#include "game/builders/RocketDestruction.h"
 #include "info/parts/BasePart.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TouchEvent.h"
 
 namespace velmorra {
 
@@ -61,14 +63,24 @@ PartsManager& parts() {
     return *PartsManager::instance();
 }
 
+/// A tap on the head or the body blows up a started rocket.
+RocketBuilder::ClipPtr tappable(RocketBuilder::ClipPtr clip) {
+    if (clip) {
+        static const int tapTag = 0;
+        clip->addEventListener(platform::TouchEvent::CLICK, clip, &tapTag,
+                               [](platform::Event&) { RocketDestruction::fullRocketDestroy1(); });
+    }
+    return clip;
+}
+
 }  // namespace
 
 RocketBuilder::ClipPtr RocketBuilder::_createHead() {
-    return makeStopped("assets.Head_" + imageOf(parts().head()));
+    return tappable(makeStopped("assets.Head_" + imageOf(parts().head())));
 }
 
 RocketBuilder::ClipPtr RocketBuilder::_createBody() {
-    return makeStopped("assets.Body_" + imageOf(parts().body()));
+    return tappable(makeStopped("assets.Body_" + imageOf(parts().body())));
 }
 
 RocketBuilder::ClipPtr RocketBuilder::_createFins() {

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "host/headless/ManualCalendar.h"
+#include "host/headless/PhoneServices.h"
 #include "host/headless/RecordingAlerts.h"
 #include "host/headless/RecordingBrowser.h"
 #include "host/headless/RecordingSystem.h"
@@ -114,6 +116,12 @@ void HeadlessHost::setUp(const HeadlessOptions& options) {
     device.browser = _browser;
     _network = std::make_shared<SwitchedNetwork>();
     device.network = _network;
+    _calendar = std::make_shared<ManualCalendar>();
+    device.calendar = _calendar;
+    if (options.arch == kPhoneArchitecture) {
+        _phone = std::make_shared<PhoneServices>();
+        _phone->install(device);
+    }
 
     _stage = std::make_shared<platform::Stage>();
     _loop = std::make_unique<platform::FrameLoop>(_stage);

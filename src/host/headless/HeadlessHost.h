@@ -23,9 +23,11 @@ class Stage;
 
 namespace host {
 
+class ManualCalendar;
 class OffscreenCamera;
 class RecordingAlerts;
 class RecordingBrowser;
+struct PhoneServices;
 class RecordingSystem;
 class SwitchedNetwork;
 
@@ -88,6 +90,9 @@ class HeadlessHost {
     RecordingAlerts& alerts() const { return *_alerts; }
     RecordingBrowser& browser() const { return *_browser; }
     SwitchedNetwork& network() const { return *_network; }
+    ManualCalendar& calendar() const { return *_calendar; }
+    /// The phone's outside networks; null unless the device is a phone ("ARM").
+    PhoneServices* phone() const { return _phone.get(); }
 
   private:
     struct Spot {
@@ -109,6 +114,8 @@ class HeadlessHost {
     std::shared_ptr<RecordingBrowser> _browser;
     std::shared_ptr<RecordingSystem> _system;
     std::shared_ptr<SwitchedNetwork> _network;
+    std::shared_ptr<ManualCalendar> _calendar;
+    std::shared_ptr<PhoneServices> _phone;
     std::shared_ptr<platform::Accelerometer> _accelerometer;
     std::optional<platform::Acceleration> _tilt;
     std::map<std::string, Spot> _pressed;

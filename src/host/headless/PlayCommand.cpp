@@ -20,7 +20,7 @@ const std::map<std::string, Kind, std::less<>>& kinds() {
         {"tap-at", Kind::TapAt},    {"tilt", Kind::Tilt},           {"key", Kind::Key},
         {"focus", Kind::Focus},     {"challenge", Kind::Challenge}, {"state", Kind::State},
         {"symbols", Kind::Symbols}, {"shot", Kind::Shot},           {"answer", Kind::Answer},
-        {"network", Kind::Network},
+        {"network", Kind::Network}, {"deliver", Kind::Deliver},
     };
     return table;
 }
@@ -191,6 +191,7 @@ ParsedPlayLine parsePlayLine(std::string_view line) {
         case Kind::Release:
         case Kind::Challenge:
         case Kind::Shot:
+        case Kind::Deliver:
             if (args.size() != 1) {
                 return wrongArguments(name, command.kind == Kind::Shot ? "a file" : "one name");
             }

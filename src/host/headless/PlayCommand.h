@@ -41,7 +41,8 @@ struct PlayCommand {
         Symbols,
         Shot,
         Answer,
-        Network
+        Network,
+        Deliver
     };
     Kind kind = Kind::State;
     /// The frame count of `frames`, the limit of `until`.

@@ -1,6 +1,7 @@
 #include "host/headless/PlaySession.h"
 
 #include "host/headless/HeadlessHost.h"
+#include "host/headless/PhoneServices.h"
 #include "host/headless/RecordingAlerts.h"
 #include "host/headless/RecordingSystem.h"
 #include "platform/app/DriverHooks.h"
@@ -75,6 +76,11 @@ std::string PlaySession::run(const PlayCommand& command) {
         case Kind::Network:
             _host.network().setConnected(command.text == "on");
             return kOk;
+        case Kind::Deliver:
+            if (!_host.phone()) {
+                return answer("only a phone (--arch ARM) has outside services");
+            }
+            return _host.phone()->deliver(command.text) ? kOk : answer("no such event: " + command.text);
         case Kind::Answer:
             return _host.alerts().answer(command.count) ? kOk : answer("no alert is showing");
         case Kind::Challenge: {

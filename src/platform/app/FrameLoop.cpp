@@ -3,7 +3,6 @@
 #include "platform/app/PendingEvents.h"
 #include "platform/core/Run.h"
 #include "platform/display/Stage.h"
-#include "platform/entity/ProcessManager.h"
 #include "platform/sound/SoundMixer.h"
 
 namespace platform {
@@ -21,7 +20,7 @@ void FrameLoop::runFrame(RenderDevice* device) {
     run.single<SoundMixer>().poll();
 
     stage->stepClips();
-    ProcessManager::instance().advance(ProcessManager::kTick);
+    // The framework runs the process manager on this broadcast, one tick's time a frame.
     stage->broadcastEnterFrame();
     stage->broadcastFrameEnd();
     ++_frames;

@@ -12,7 +12,7 @@ class Stage;
 /// One displayed frame of the run, in the order the game relies on:
 /// 1. input (the host's), focus, service and end-of-sound events;
 /// 2. the clips on the display advance and run the scripts of the frames they enter;
-/// 3. the frame event: the process manager gets exactly one tick's time, then the enter-frame broadcast;
+/// 3. the frame event: on its broadcast the framework hands the process manager one tick's time;
 /// 4. the frame-end broadcast;
 /// 5. the tree is drawn, when there is a device to draw on.
 /// The game is shown at 30 frames a second; the host paces them, and game time never depends on when a

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "MobileData/AdMobAds.h"
+#include "MobileData/ChartboostAds.h"
+#include "MobileVars.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
@@ -225,9 +228,12 @@ void BasicScreen::onCreditsWinClick(Event&) {
     goToWithClick(Screens::CREDITS);
 }
 
-// The banner and interstitial calls of the phone services come before the navigation; on a device
-// without those services (every desktop) there is nothing to call.
+// The banner and interstitial calls come before the navigation; they do nothing where the phone
+// services never started.
 void BasicScreen::onMainMenuClick(Event&) {
+    MobileVars::googleads().Hideads();
+    MobileVars::googleads().Showads();
+    MobileVars::chartboostAds().interstitialAd();
     goToWithClick(Screens::MAIN_MENU);
 }
 

@@ -1,0 +1,95 @@
+#include "MobileData/RateGame.h"
+
+#include <cmath>
+#include <string>
+
+#include "MobileData/ServiceSettings.h"
+#include "platform/core/Numbers.h"
+#include "platform/device/Device.h"
+#include "platform/display/Event.h"
+
+namespace velmorra {
+
+namespace {
+
+constexpr const char* kDateField = "date";
+constexpr const char* kRatedField = "GameRated";
+constexpr const char* kCountField = "launchCount";
+constexpr const char* kFirstTimeField = "Firstime";
+
+constexpr double kMillisecondsPerDay = 24.0 * 60 * 60 * 1000;
+
+constexpr const char* kTitle = "Rate Us!";
+constexpr const char* kMessage = "Did you enjoy our game? We really appreciate if you rate us";
+constexpr const char* kRate = "Rate";
+constexpr const char* kAskLater = "Ask Later";
+
+}  // namespace
+
+void RateGame::Init() {
+    platform::Device& device = platform::Device::current();
+    _record = device.records->open(kRecordName);
+    addEventListener(platform::Event::DEACTIVATE, std::static_pointer_cast<RateGame>(shared_from_this()),
+                     &RateGame::onBackground);
+    const std::int64_t now = device.calendar->now();
+    if (isFirstLaunch()) {
+        startRecord(now);
+    } else {
+        _gameRated = _record->field(kRatedField).get<bool>();
+        _launchCount = _record->field(kCountField).get<int>() + 1;
+        _record->set(kCountField, _launchCount);
+    }
+    // Calendar days, counted forwards: the first launch's day is day 1. Midnights are compared rather
+    // than moments, so that a short or long day at a change of summer time counts as one.
+    const std::int64_t firstDay = device.calendar->startOfDay(_record->field(kDateField).get<std::int64_t>());
+    const std::int64_t today = device.calendar->startOfDay(now);
+    _daysCount =
+        platform::toInt32(std::round(static_cast<double>(today - firstDay) / kMillisecondsPerDay)) + 1;
+    _readyToRate = _launchCount >= LAUNCHES_UNTIL_PROMPT && _daysCount >= DAYS_UNTIL_PROMPT;
+}
+
+bool RateGame::isFirstLaunch() const {
+    return !_record->field(kDateField).is_number_integer() || !_record->field(kRatedField).is_boolean() ||
+           !_record->field(kCountField).is_number_integer() || !_record->field(kFirstTimeField).is_boolean();
+}
+
+void RateGame::startRecord(std::int64_t now) {
+    _record->clear();
+    _record->set(kDateField, now);
+    _record->set(kRatedField, false);
+    _record->set(kCountField, 1);
+    _record->set(kFirstTimeField, false);
+    _record->flush();
+    _launchCount = 0;
+}
+
+void RateGame::ShowRate() {
+    if (_gameRated || !_readyToRate) {
+        return;
+    }
+    std::shared_ptr<platform::Alert> alert =
+        platform::Device::current().alerts->show(kTitle, kMessage, {kRate, kAskLater});
+    if (alert) {
+        alert->answered.add(std::static_pointer_cast<RateGame>(shared_from_this()), &RateGame::onAnswer);
+    }
+}
+
+void RateGame::onAnswer(int button) {
+    if (button == kRateButton) {
+        platform::Device::current().browser->openLink(std::string(ServiceSettings::kStoreAppLink) +
+                                                      std::string(ServiceSettings::kAppId));
+        _gameRated = true;
+        _record->set(kRatedField, true);
+    } else if (button == kAskLaterButton) {
+        _launchCount = 1;
+        _record->set(kCountField, _launchCount);
+    }
+}
+
+void RateGame::onBackground(platform::Event&) {
+    if (_record->pending()) {
+        _record->flush();
+    }
+}
+
+}  // namespace velmorra

@@ -1,0 +1,76 @@
+#include "game/components/forBonuses/BonusComponent.h"
+
+#include "game/components/gameHelpers/EntityDestroyerComponent.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "platform/core/Run.h"
+#include "platform/entity/Entity.h"
+#include "platform/entity/EntityRegistry.h"
+#include "platform/physics/CollisionEvent.h"
+#include "platform/physics/PhysicsBodyComponent.h"
+#include "support/engine/SoundManager.h"
+
+namespace velmorra {
+
+BonusComponent::Magnet& BonusComponent::magnet() {
+    return platform::Run::current().single<Magnet>();
+}
+
+void BonusComponent::onAdd() {
+    if (const auto owner = entity()) {
+        owner->addListener(platform::CollisionEvent::COLLISION,
+                           std::static_pointer_cast<BonusComponent>(shared_from_this()),
+                           &BonusComponent::onCollision);
+    }
+}
+
+void BonusComponent::onRemove() {
+    if (const auto owner = entity()) {
+        owner->removeListener(platform::CollisionEvent::COLLISION, this, &BonusComponent::onCollision);
+    }
+}
+
+void BonusComponent::onTick(double /*tickSeconds*/) {
+    const auto rocket = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    const auto body = sibling<platform::PhysicsBodyComponent>("Spatial");
+    if (!rocket || !body) {
+        return;
+    }
+    const Magnet& pull = magnet();
+    const platform::Point toRocket = rocket->position() - body->position();
+    const double distance = toRocket.length();
+    // A pick-up on the rocket's very centre has no direction to move in.
+    if (distance < pull.radius && distance > 0.0) {
+        body->setPosition(body->position() + toRocket * (pull.power / distance));
+    }
+}
+
+void BonusComponent::onCollision(const platform::EntityEvent& event) {
+    const auto* collision = dynamic_cast<const platform::CollisionEvent*>(&event);
+    if (!collision || !collision->contact.namedShape()) {
+        return;
+    }
+    activate();
+    destroyThis();
+}
+
+void BonusComponent::destroyThis() {
+    const auto owner = entity();
+    if (!owner) {
+        return;
+    }
+    if (const auto destroyer = platform::lookup<EntityDestroyerComponent>("game", "destroyer")) {
+        destroyer->addEntity(owner->name());
+    }
+    owner->removeComponent(*this);
+}
+
+void BonusComponent::playEffect(const char* sound) {
+    SoundManager::instance().add(sound, SoundManager::SFX);
+}
+
+void BonusComponent::count(const char* variable, double value) {
+    RocketInfo::statistic().sendVar(variable, value);
+}
+
+}  // namespace velmorra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/entity/Component.h"
+
+namespace platform {
+class EntityEvent;
+}
+
+namespace velmorra {
+
+/// "bonus" on a pick-up: drifts towards the rocket while it is within the magnet's reach, and pays its
+/// reward at the rocket's first touch. Paying removes the component, which ends both the drift and the
+/// listening at once, so a pick-up pays once however many rocket shapes reach it in the same step; the
+/// entity itself waits for the flight's destroyer.
+class BonusComponent : public platform::TickedComponent {
+  public:
+    /// The rocket's pull on every pick-up, set when the rocket is built; both 0 for a rocket without one.
+    struct Magnet {
+        /// World px; a pick-up nearer than this is pulled.
+        double radius = 0.0;
+        /// px per tick.
+        double power = 0.0;
+    };
+    /// The values of the last rocket built; they last for the run.
+    static Magnet& magnet();
+
+    void onTick(double tickSeconds) override;
+    /// Heard for every contact point on the pick-up; only contacts with a rocket part pay.
+    void onCollision(const platform::EntityEvent& event);
+
+  protected:
+    void onAdd() override;
+    void onRemove() override;
+
+    /// The reward, once, inside the physics step: it must change no body.
+    virtual void activate() {}
+    /// Queues the pick-up for the destroyer and removes this component.
+    void destroyThis();
+
+    static void playEffect(const char* sound);
+    static void count(const char* variable, double value = 1.0);
+};
+
+}  // namespace velmorra

@@ -1,0 +1,64 @@
+#include "game/components/forRocket/BoostersControllComponent.h"
+
+#include <memory>
+
+#include "game/components/forRocket/BoosterComponent.h"
+#include "game/components/forRocket/InputManager.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/entity/EntityRegistry.h"
+#include "settings/GameSettings.h"
+
+namespace velmorra {
+
+namespace {
+std::shared_ptr<BoosterComponent> boosters() {
+    return platform::lookup<BoosterComponent>("Rocket", "Boosters");
+}
+}  // namespace
+
+void BoostersControllComponent::onAdd() {
+    _mouseControll = GameSettings::mouseControll();
+    if (_mouseControll) {
+        const auto self = std::static_pointer_cast<BoostersControllComponent>(shared_from_this());
+        InputManager::instance()->addEventListener(platform::TouchEvent::MOUSE_DOWN, self,
+                                                   &BoostersControllComponent::onPointerDown);
+        InputManager::instance()->addEventListener(platform::TouchEvent::MOUSE_UP, self,
+                                                   &BoostersControllComponent::onPointerUp);
+    }
+}
+
+void BoostersControllComponent::onRemove() {
+    if (_mouseControll) {
+        InputManager::instance()->removeEventListener(platform::TouchEvent::MOUSE_DOWN, this,
+                                                      &BoostersControllComponent::onPointerDown);
+        InputManager::instance()->removeEventListener(platform::TouchEvent::MOUSE_UP, this,
+                                                      &BoostersControllComponent::onPointerUp);
+    }
+}
+
+void BoostersControllComponent::onTick(double /*tickSeconds*/) {
+    const auto target = boosters();
+    if (!target || _mouseControll) {
+        return;
+    }
+    const InputManager& input = *InputManager::instance();
+    if (input.isKeyDown(InputManager::UP) || input.isKeyDown(InputManager::W)) {
+        target->controllOn();
+    } else {
+        target->controllOff();
+    }
+}
+
+void BoostersControllComponent::onPointerDown(platform::Event& /*event*/) {
+    if (const auto target = boosters()) {
+        target->controllOn();
+    }
+}
+
+void BoostersControllComponent::onPointerUp(platform::Event& /*event*/) {
+    if (const auto target = boosters()) {
+        target->controllOff();
+    }
+}
+
+}  // namespace velmorra

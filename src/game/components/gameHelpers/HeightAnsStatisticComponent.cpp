@@ -1,0 +1,106 @@
+#include "game/components/gameHelpers/HeightAnsStatisticComponent.h"
+
+#include <string>
+
+#include "game/Level.h"
+#include "game/builders/BgBuilder.h"
+#include "game/builders/GameBuilder.h"
+#include "game/components/gameHelpers/LibraryClip.h"
+#include "game/components/gui/UIComponent.h"
+#include "game/components/misc/ShowLinesComponent.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "info/checkpoints/ChechpointsManager.h"
+#include "info/parts/PartStats.h"
+#include "info/parts/PartsManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/entity/EntityRegistry.h"
+#include "platform/physics/PhysicsBodyComponent.h"
+#include "settings/GameSettings.h"
+#include "support/engine/SoundManager.h"
+#include "upg_ach_game/Zylo.h"
+
+namespace velmorra {
+
+void HeightAnsStatisticComponent::onTick(double) {
+    if (pause) {
+        return;
+    }
+    const auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    if (!body) {
+        return;
+    }
+    const platform::Point position = body->position();
+    const auto lines = platform::lookup<ShowLinesComponent>("game", "lines");
+    if (lines) {
+        lines->positionX(position.x);
+    }
+
+    const std::int32_t altitudePx = platform::toInt32(GameSettings::ROCKET_POSITION_OFFSET_Y - position.y);
+    const std::int32_t altitudeFt = altitudePx * GameSettings::PX_TO_FT;
+    GameStatistic& stats = RocketInfo::statistic();
+    stats.sendVar(GameStatistic::HEIGHT, altitudeFt);
+    if (Level::instance().level() == Level::SKY) {
+        stats.sendVar(GameStatistic::SPEED, -body->linearVelocity().y);
+    }
+    stats.sendVar(GameStatistic::TIME, 1);
+    stats.setRealtime(stats.realtime() + 1);
+
+    if (auto ui = platform::lookup<UIComponent>("game", "ui")) {
+        ui->updateHeight(altitudeFt, altitudePx);
+    } else {
+        Zylo::log("ERROR: UIComponent not found in HeightAnsStatisticComponent.onTick ");
+    }
+    payCheckpoint(altitudePx);
+    checkStageTransfer(altitudePx);
+}
+
+void HeightAnsStatisticComponent::payCheckpoint(std::int32_t altitudePx) {
+    const std::string& stage = Level::instance().level();
+    if (stage != Level::SKY && stage != Level::SPACE) {
+        return;
+    }
+    const auto& checkpoints = RocketInfo::info().checkpt;
+    ChechpointsManager::List* pending = checkpoints ? checkpoints->getCheckpoints(stage) : nullptr;
+    if (!pending || pending->empty() || pending->front()->height > altitudePx) {
+        return;
+    }
+    const auto checkpoint = pending->front();
+    const auto parts = PartsManager::instance();
+    const double moneyStat = parts ? parts->getStatValue(PartStats::MONEY, 1) : 1.0;
+    const std::int32_t amount = platform::toInt32(checkpoint->reward * moneyStat);
+    RocketInfo::statistic().sendVar(GameStatistic::MONEY_FOR_CHECKPOINTS, amount);
+    if (auto ui = platform::lookup<UIComponent>("game", "ui")) {
+        ui->addMoney(amount);
+        if (auto message = libraryClip("lib.messages.CheckpointReachedMov")) {
+            ui->addMessage(message);
+        }
+    }
+    SoundManager::instance().add("lib.sounds.HeightCheckpointSnd", SoundManager::SFX);
+    checkpoint->reached(stage);
+    pending->erase(pending->begin());
+    if (auto lines = platform::lookup<ShowLinesComponent>("game", "lines")) {
+        lines->selectNextCheckpoint();
+    }
+}
+
+void HeightAnsStatisticComponent::checkStageTransfer(std::int32_t altitudePx) {
+    if (GameBuilder::state()._changing) {
+        return;
+    }
+    const std::string& stage = Level::instance().level();
+    const BgBuilder& stages = BgBuilder::instance();
+    if (stage == Level::SKY) {
+        if (altitudePx > stages.getHeight(Level::SKY)) {
+            GameBuilder::switchStageTo(Level::SPACE);
+        }
+    } else if (stage == Level::SPACE) {
+        if (altitudePx < stages.getHeight(Level::SKY)) {
+            GameBuilder::switchStageTo(Level::SKY);
+        } else if (altitudePx > stages.getHeight(Level::SPACE)) {
+            GameBuilder::switchStageTo(Level::MARS);
+        }
+    }
+}
+
+}  // namespace velmorra

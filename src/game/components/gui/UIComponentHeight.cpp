@@ -1,0 +1,129 @@
+// The in-flight display's altitude side: rolling digits, the score readout, the rocket icon on the
+// height scale and the stage display with its checkpoint and record marks.
+#include <string>
+
+#include "game/builders/BgBuilder.h"
+#include "game/components/forRocket/FlightStage.h"
+#include "game/components/gui/DigitCounter.h"
+#include "game/components/gui/UIComponent.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "info/checkpoints/ChechpointsManager.h"
+#include "info/checkpoints/Checkpoint.h"
+#include "platform/assets/AssetLibrary.h"
+#include "settings/GameSettings.h"
+#include "upg_ach_game/player/Stat.h"
+
+namespace velmorra {
+
+namespace {
+constexpr const char* kCheckpointMark = "img.gui.game.CheckpointBarImg";
+constexpr const char* kRecordMark = "img.gui.game.RecordBarImg";
+/// The marks' x on the height scale, px of the instrument panel.
+constexpr double kMarkX = 110;
+/// The rolling digits num1 to num4 and the place each one shows, in steps of 100 ft.
+constexpr std::int32_t kRollingPlaces[] = {100000, 10000, 1000, 100};
+constexpr int kRollingDigits = 4;
+/// num0 shows the two lowest digits of the steps as one clip.
+constexpr std::int32_t kLowDigitsModulo = 100;
+constexpr int kDigitBase = 10;
+
+std::shared_ptr<platform::MovieClip> makeClip(const char* symbol) {
+    return std::dynamic_pointer_cast<platform::MovieClip>(platform::AssetLibrary::instance().create(symbol));
+}
+
+double scaleY(double heightPx) {
+    return UIComponent::HEIGHT_BOTTOM -
+           UIComponent::HEIGHT_SIZE * BgBuilder::instance().getHeightBarPos(FlightStage::current(), heightPx);
+}
+}  // namespace
+
+void UIComponent::resetHeight() {
+    for (int i = 0; i <= kRollingDigits; ++i) {
+        if (auto digit = part<platform::MovieClip>("heightBar.altitude.num.num" + std::to_string(i))) {
+            digit->gotoAndStop(1);
+        }
+    }
+}
+
+void UIComponent::updateHeight(std::int32_t feet, std::int32_t pixels) {
+    const std::int32_t h = feet / FEET_PER_STEP;
+    for (int k = 0; k < kRollingDigits; ++k) {
+        const std::int32_t place = kRollingPlaces[k];
+        const std::int32_t d = (h % (kDigitBase * place)) / place;
+        const std::int32_t e = (_lastHeight % (kDigitBase * place)) / place;
+        auto digit =
+            part<platform::MovieClip>("heightBar.altitude.num.num" + std::to_string(kRollingDigits - k));
+        if (!digit || d == e) {
+            continue;
+        }
+        const std::int32_t from = d > e ? d - 1 : d + 1;
+        digit->gotoAndPlay(std::string_view("t" + std::to_string(from) + "_" + std::to_string(d)));
+    }
+    if (auto low = part<platform::MovieClip>("heightBar.altitude.num.num0")) {
+        // Frame 1 shows 0, like every other digit clip.
+        low->gotoAndStop(1 + h % kLowDigitsModulo);
+    }
+    if (auto icon = part("heightBar.rocketIcon")) {
+        icon->setY(scaleY(pixels));
+    }
+    _lastHeight = h;
+    showMoneyBv(static_cast<std::int64_t>(h) * SCORE_FACTOR);
+}
+
+void UIComponent::showMoneyBv(std::int64_t value) {
+    if (auto digits = part<platform::DisplayObjectContainer>("heightBar.altitude1")) {
+        DigitCounter::show(*digits, value);
+    }
+}
+
+void UIComponent::updateHeightDisplay() {
+    const std::string& stage = FlightStage::current();
+    if (auto display = part<platform::MovieClip>("heightBar.heightDisplay")) {
+        display->gotoAndStop(std::string_view(stage));
+    }
+    auto bar = part<platform::DisplayObjectContainer>("heightBar");
+    auto& checkpoints = *RocketInfo::info().checkpt;
+    checkpoints.clearCheckpoints();
+    if (!bar) {
+        return;
+    }
+    if (auto* pending = checkpoints.getCheckpoints(stage)) {
+        for (const auto& checkpoint : *pending) {
+            if (auto mark = makeClip(kCheckpointMark)) {
+                placeMark(*mark, checkpoint->height);
+                bar->addChild(mark);
+                checkpoint->setImage(mark);
+            }
+        }
+    }
+    const double record = RocketInfo::statistic().maxHeight->getValue() / GameSettings::PX_TO_FT;
+    if (record <= 0) {
+        return;
+    }
+    const bool belowTop = (stage == FlightStage::SKY && record < BgBuilder::instance().getHeight(stage)) ||
+                          (stage == FlightStage::SPACE && record < BgBuilder::instance().getHeight(stage));
+    if (!belowTop) {
+        return;
+    }
+    if (!_recordImage) {
+        _recordImage = makeClip(kRecordMark);
+        if (!_recordImage) {
+            return;
+        }
+        bar->addChild(_recordImage);
+    }
+    placeMark(*_recordImage, record);
+}
+
+void UIComponent::placeMark(platform::DisplayObject& mark, double heightPx) const {
+    mark.setPosition(kMarkX, scaleY(heightPx));
+}
+
+void UIComponent::hideRecord() {
+    if (_recordImage) {
+        _recordImage->setVisible(false);
+    }
+}
+
+}  // namespace velmorra

@@ -1,0 +1,203 @@
+#include "game/builders/ObstacleBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "game/WorldFixture.h"
+#include "game/builders/ObstacleArt.h"
+#include "game/components/forObjects/ObstMoveForwardComponent.h"
+#include "game/components/forObjects/ObstacleEngineComponent.h"
+#include "game/components/forRocket/DamaginComponent.h"
+#include "game/components/forRocket/EngineComponent.h"
+#include "game/components/forRocket/ShockComponent.h"
+#include "game/components/gameHelpers/LibraryClip.h"
+#include "info/GameStatistic.h"
+#include "platform/physics/CircleCollisionShape.h"
+#include "platform/physics/PolygonCollisionShape.h"
+
+namespace velmorra {
+namespace {
+
+using platform::Point;
+
+class ObstacleBuilderTest : public WorldFixture {
+  protected:
+    ObstacleBuilder& builder = ObstacleBuilder::instance();
+    std::shared_ptr<platform::Entity> make(const char* key, Point at = {0, -2000}) {
+        builder.prepair();
+        return builder.createObstacle(key, at);
+    }
+    static std::vector<std::string> names(const platform::Entity& entity) { return entity.componentNames(); }
+};
+
+TEST_F(ObstacleBuilderTest, EachKindGetsTheBehavioursOfItsRow) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> components;
+    };
+    // With "ach_invincible" open every obstacle counts hits; no part pays for or destroys UFOs.
+    const Case cases[] = {
+        {"obs.ZondImg", {"Spatial", "Render", "Engine", "DD", "Shock", "objhit", "allyhit"}},
+        {"obs.AirshipImg",
+         {"Spatial", "Render", "Engine", "DD", "Shock", "hmove", "objhit", "allyhit", "help"}},
+        {"obs.ShtormImg", {"Spatial", "Render", "Engine", "ancol", "objhit", "help"}},
+        {"obs.NLO1Img", {"Spatial", "Render", "Engine", "DD", "Shock", "snd", "objhit", "ufohit"}},
+        {"obs.NLOTargetImg", {"Spatial", "Render", "Engine", "DD", "Shock", "snd", "objhit"}},
+        {"obs.Asteroid1Img", {"Spatial", "Render", "Engine", "DD", "Shock", "objhit"}},
+        {"obs.SpeedUPImg", {"Spatial", "Render", "Engine", "DD", "snd", "speedup", "objhit", "help"}},
+    };
+    for (const Case& c : cases) {
+        auto entity = make(c.key);
+        ASSERT_TRUE(entity) << c.key;
+        std::vector<std::string> expected = c.components;
+        // Hints join only when the hint component is in the build.
+        if (!entity->hasComponent("help")) {
+            std::erase(expected, "help");
+        }
+        EXPECT_EQ(names(*entity), expected) << c.key;
+    }
+}
+
+TEST_F(ObstacleBuilderTest, RowValuesReachTheComponents) {
+    auto plane = make("obs.PlaneImg");
+    tick();  // the mass and the hover engine settle at the next tick
+    auto body = plane->component<platform::PhysicsBodyComponent>("Spatial");
+    EXPECT_DOUBLE_EQ(body->mass(), 22);
+    EXPECT_DOUBLE_EQ(body->angularDamping(), 1);
+    EXPECT_DOUBLE_EQ(plane->component<DamaginComponent>("DD")->damageMod, 6);
+    EXPECT_EQ(plane->component<ShockComponent>("Shock")->power, 5);
+    EXPECT_DOUBLE_EQ(plane->component<ObstacleEngineComponent>("Engine")->stabilize, 0.3);
+    EXPECT_DOUBLE_EQ(std::abs(plane->component<ObstMoveForwardComponent>("hmove")->speed()), 0.5);
+
+    auto gate = make("obs.SpeedUPImg");
+    tick();
+    EXPECT_DOUBLE_EQ(gate->component<platform::PhysicsBodyComponent>("Spatial")->angularDamping(), 335);
+
+    auto storm = make("obs.ShtormImg");
+    tick();
+    auto cloud = storm->component<platform::PhysicsBodyComponent>("Spatial");
+    EXPECT_FALSE(cloud->canMove());
+    EXPECT_DOUBLE_EQ(cloud->mass(), 0) << "a sensor is static and has no lift";
+    EXPECT_TRUE(cloud->collisionShapes()->front()->isTrigger());
+}
+
+TEST_F(ObstacleBuilderTest, MirroredArtDriftsTheOtherWay) {
+    std::set<double> speeds;
+    for (int i = 0; i < 20; ++i) {
+        auto helicopter = make("obs.HelicImg");
+        speeds.insert(helicopter->component<ObstMoveForwardComponent>("hmove")->speed());
+    }
+    EXPECT_EQ(speeds, (std::set<double>{-0.3, 0.3}));
+}
+
+TEST_F(ObstacleBuilderTest, NamesCountOnForTheWholeRun) {
+    auto first = make("obs.ZondImg");
+    auto second = make("obs.ZondImg");
+    EXPECT_EQ(first->name(), "obst1");
+    EXPECT_EQ(second->name(), "obst2");
+    EXPECT_EQ(builder.createObstacle("obs.ZondImg", {}, "Checkpoint")->name(), "Checkpoint");
+    for (const char* nothing : {"obs.GravInImg", "mutliAst", "randAst", "no.SuchImg"}) {
+        EXPECT_FALSE(builder.createObstacle(nothing, {})) << nothing;
+    }
+    EXPECT_EQ(make("obs.ZondImg")->name(), "obst3") << "keys that make nothing take no number";
+}
+
+TEST_F(ObstacleBuilderTest, SpeedGateSnapsToItsGridCell) {
+    for (int i = 0; i < 20; ++i) {
+        const Point at = make("obs.SpeedUPImg", {1000, -1000})
+                             ->component<platform::PhysicsBodyComponent>("Spatial")
+                             ->position();
+        EXPECT_NEAR(at.y, -560, 1e-3) << "the body keeps single precision";
+        EXPECT_GE(at.x, 690);
+        EXPECT_LT(at.x, 990);
+    }
+}
+
+TEST_F(ObstacleBuilderTest, AsteroidGroupMakesTwoInsideItsCell) {
+    for (int i = 0; i < 10; ++i) {
+        const auto made = builder._createRandObst("randAst", 3, -10, 560, 560);
+        ASSERT_EQ(made.size(), 2U);
+        for (const auto& asteroid : made) {
+            const Point at = asteroid->component<platform::PhysicsBodyComponent>("Spatial")->position();
+            EXPECT_GE(at.x, 1680);
+            EXPECT_LT(at.x, 2240);
+            EXPECT_GE(at.y, -5600);
+            EXPECT_LT(at.y, -5040);
+        }
+    }
+}
+
+TEST_F(ObstacleBuilderTest, UFOHandlersFollowTheProfile) {
+    auto plain = make("obs.NLOImg");
+    EXPECT_FALSE(plain->hasComponent("ufoRew"));
+    EXPECT_FALSE(plain->hasComponent("onHitDestr"));
+    EXPECT_TRUE(builder.addsObjHit());
+}
+
+TEST_F(ObstacleBuilderTest, OutlinesComeFromTheMarkersOnce) {
+    auto clip = libraryClip("OutlineImg");
+    const ObstacleArt& art = ObstacleArt::of("OutlineImg", *clip);
+    EXPECT_EQ(art.size, (Point{34, 150}));
+    ASSERT_EQ(art.polygons.size(), 2U);
+    EXPECT_EQ(art.polygons[0], (std::vector<Point>{{-1, -1}, {1, -1}, {0, 0}}));
+    EXPECT_EQ(art.polygons[1], (std::vector<Point>{{-1, 1}, {1, 1}, {0, 0}}));
+    ASSERT_EQ(art.circles.size(), 1U);
+    EXPECT_DOUBLE_EQ(art.circles[0].radius, 0) << "a centre without its radius marker";
+    EXPECT_EQ(clip->numChildren(), 1U) << "markers are taken off";
+
+    auto again = libraryClip("OutlineImg");
+    EXPECT_EQ(&ObstacleArt::of("OutlineImg", *again), &art);
+    EXPECT_EQ(again->numChildren(), 1U);
+
+    auto lonely = libraryClip("LonelyImg");
+    EXPECT_TRUE(ObstacleArt::of("LonelyImg", *lonely).polygons.empty())
+        << "no second polygon without a first";
+}
+
+TEST_F(ObstacleBuilderTest, CircleSitsOnItsMarkers) {
+    auto asteroid = make("obs.Asteroid1Img");
+    auto body = asteroid->component<platform::PhysicsBodyComponent>("Spatial");
+    const auto circle =
+        std::dynamic_pointer_cast<platform::CircleCollisionShape>(body->collisionShapes()->front());
+    ASSERT_TRUE(circle);
+    // Centre (0, 10), rim (12, 26): radius 20 px, in the body's larger half side of 75 px.
+    EXPECT_DOUBLE_EQ(circle->radiusFactor() * 75, 20);
+    EXPECT_DOUBLE_EQ(circle->offset().y * 30, 10);
+}
+
+TEST_F(ObstacleBuilderTest, ContactsDamageAndShockTheRocket) {
+    auto hp = giveHP(100);
+    auto engine = std::make_shared<EngineComponent>();
+    rocket->addComponent(engine, "Engine");
+    givePart(RocketBuilder::BODY, 5, 100);
+    auto zond = make("obs.ZondImg");
+    tick();
+    const double resist = engine->shock_resist();
+    touch(zond, {3, 4});
+    // 5 m/s times damage 3, then the shock of 5 as true damage.
+    EXPECT_DOUBLE_EQ(hp->hp(), 100 - 15 - std::trunc(5 * resist));
+    EXPECT_GT(engine->shutdownTimer(), 0);
+    EXPECT_DOUBLE_EQ(stat(GameStatistic::OBJ_HIT), 1);
+    EXPECT_DOUBLE_EQ(stat(GameStatistic::ALLY_HIT), 1);
+    touch(zond, {3, 4});
+    EXPECT_DOUBLE_EQ(stat(GameStatistic::OBJ_HIT), 1) << "hits are counted once per obstacle";
+    EXPECT_FALSE(zond->hasComponent("objhit"));
+    EXPECT_TRUE(zond->hasComponent("DD")) << "the damage stays";
+}
+
+TEST_F(ObstacleBuilderTest, LightningComesFromTheStormClip) {
+    auto hp = giveHP(100);
+    auto engine = std::make_shared<EngineComponent>();
+    rocket->addComponent(engine, "Engine");
+    auto storm = make("obs.ShtormImg");
+    tick();
+    touch(storm);
+    EXPECT_LT(hp->hp(), 100);
+    EXPECT_GT(engine->shutdownTimer(), 0);
+    EXPECT_DOUBLE_EQ(stat(GameStatistic::SHOCK), 1);
+}
+
+}  // namespace
+}  // namespace velmorra

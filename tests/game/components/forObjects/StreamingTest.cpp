@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "game/WorldFixture.h"
+#include "game/builders/ObstacleBuilder.h"
+#include "game/components/forObjects/AiBgDecorComponent.h"
+#include "game/components/forObjects/AiOjectsSpawnComponent.h"
+#include "game/components/forRocket/DamaginComponent.h"
+#include "platform/display/Sprite.h"
+#include "platform/entity/DisplayObjectRenderer.h"
+#include "support/engine/SoundCategory.h"
+#include "support/engine/SoundManager.h"
+
+namespace velmorra {
+namespace {
+
+using platform::Point;
+
+/// Tells the sky's obstacles apart by their behaviours.
+std::string kindOf(const platform::Entity& obstacle) {
+    if (obstacle.hasComponent("ancol")) {
+        return "storm";
+    }
+    const auto damage = obstacle.component<DamaginComponent>("DD");
+    const double factor = damage ? damage->damageMod : 0;
+    return factor == 3 ? "probe" : factor == 4 ? "airship" : factor == 6 ? "plane" : "other";
+}
+
+class StreamingTest : public WorldFixture {
+  protected:
+    StreamingTest() {
+        ObstacleBuilder::instance().prepair();
+        game->addComponent(spawner, "spawn");
+    }
+    static void frame() { platform::ProcessManager::instance().advance(platform::ProcessManager::kTick); }
+    /// Obstacles alive now.
+    static std::size_t obstacles() {
+        std::size_t count = 0;
+        for (const auto& entity : platform::EntityRegistry::instance().entities()) {
+            count += entity->name().starts_with("obst") ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::shared_ptr<AiOjectsSpawnComponent> spawner = std::make_shared<AiOjectsSpawnComponent>();
+};
+
+TEST_F(StreamingTest, CameraCells) {
+    const struct {
+        Point camera;
+        std::int32_t column, row;
+    } cases[] = {
+        {{-1, -1}, -1, -1}, {{0, 0}, 0, -1}, {{-560, 0}, -2, -1}, {{0, -560}, 0, -2}, {{600, -1200}, 1, -3}};
+    for (const auto& c : cases) {
+        const auto cell = AiOjectsSpawnComponent::cellOf(c.camera);
+        EXPECT_EQ(cell.column, c.column) << c.camera.x << "," << c.camera.y;
+        EXPECT_EQ(cell.row, c.row) << c.camera.x << "," << c.camera.y;
+    }
+}
+
+TEST_F(StreamingTest, WindowFillsFromRowMinusTwoAndKeepsFiveCellsAround) {
+    lookAt({0, 0});
+    frame();
+    // The view in row -1 fills rows -3 and -2 of five columns.
+    EXPECT_EQ(spawner->grid().cells().size(), 10U);
+    lookAt({5 * 560, 0});
+    frame();
+    EXPECT_TRUE(spawner->grid().cells().contains({0, -2})) << "five columns away stays";
+    lookAt({6 * 560, 0});
+    frame();
+    EXPECT_FALSE(spawner->grid().cells().contains({0, -2})) << "six columns away is released";
+}
+
+TEST_F(StreamingTest, DrawsMatchTheTablesChances) {
+    // Sky segment 20 covers rows -22 to -27: storm 5, airship 10, plane 15, probe 10 in 100, so 60 % of
+    // the draws make nothing. The view steps sideways along row -24 and the window is emptied after each
+    // step, so every frame makes one obstacle draw in each of 25 fresh cells.
+    std::map<std::string, int> made;
+    int draws = 0;
+    auto& registry = platform::EntityRegistry::instance();
+    for (int column = 0; column < 100; ++column) {
+        lookAt({column * 560.0 + 10, -24 * 560.0 + 600});
+        frame();
+        for (const auto& [cell, names] : spawner->grid().cells()) {
+            ++draws;
+            for (const auto& name : names) {
+                const auto entity = registry.find(name);
+                if (entity && name.starts_with("obst")) {
+                    ++made[kindOf(*entity)];
+                }
+            }
+        }
+        spawner->clearAll();
+    }
+    ASSERT_EQ(draws, 2500);
+    // Four standard deviations of the largest share's binomial count: under 3 points of share. The seed
+    // is fixed, so the outcome is repeatable; any seed passes but about once in 15000 runs per kind.
+    const double tolerance = 4 * std::sqrt(0.15 * 0.85 / draws);
+    const std::map<std::string, double> chances = {
+        {"storm", 0.05}, {"airship", 0.10}, {"plane", 0.15}, {"probe", 0.10}};
+    for (const auto& [kind, chance] : chances) {
+        EXPECT_NEAR(made[kind] / static_cast<double>(draws), chance, tolerance) << kind;
+    }
+    EXPECT_EQ(made.size(), chances.size()) << "nothing else is drawn there";
+}
+
+TEST_F(StreamingTest, ALongClimbStaysBounded) {
+    // Decor layers as the flight build makes them, each on its own container.
+    std::vector<std::shared_ptr<platform::Sprite>> layers;
+    for (const auto& [name, table, factor, width] : {std::tuple{"DecorFar", "decorFar", 0.3, 3},
+                                                     {"DecorNear", "decorNear", 0.55, 2},
+                                                     {"DecorFront", "decorFront", 1.0, 1}}) {
+        auto container = std::make_shared<platform::Sprite>();
+        layers.push_back(container);
+        auto layer = platform::Entity::create();
+        layer->addComponent(std::make_shared<platform::DisplayObjectRenderer>(container), "Img");
+        layer->addComponent(
+            std::make_shared<AiBgDecorComponent>(table, factor, width, -2, 0.5, 1, 0.5, 1, 0.55), "ai");
+        layer->initialize(name);
+    }
+    const auto effects = SoundManager::instance().getGroup(SoundManager::SFX);
+    std::size_t mostEntities = 0, mostSounds = 0, mostBitmaps = 0, mostQueued = 0;
+    // Ten minutes of flight at 30 frames a second, up the whole sky at 200 px/s, swaying sideways.
+    constexpr int kFrames = 10 * 60 * 30;
+    for (int f = 0; f < kFrames; ++f) {
+        const double height = 60000.0 * f / kFrames;
+        const Point camera{1500 * std::sin(f / 300.0), -height};
+        lookAt(camera);
+        rocketBody->setPosition(camera);
+        frame();
+        mostEntities = std::max(mostEntities, platform::EntityRegistry::instance().size());
+        mostSounds = std::max(mostSounds, effects ? effects->sounds().size() : 0);
+        mostQueued = std::max(mostQueued, destroyer->entities.size());
+        std::size_t bitmaps = 0;
+        for (const auto& layer : layers) {
+            bitmaps += layer->numChildren();
+        }
+        mostBitmaps = std::max(mostBitmaps, bitmaps);
+        ASSERT_LE(spawner->grid().cells().size(), 121U) << f;
+    }
+    // A window of 11 by 11 cells of at most 2 obstacles each, plus the flight's own entities.
+    EXPECT_LE(mostEntities, 11U * 11U * 2U + 10U);
+    EXPECT_LE(obstacles(), 11U * 11U * 2U);
+    EXPECT_LE(mostSounds, 11U * 11U * 2U);
+    EXPECT_LE(mostBitmaps, 7U * 7U + 5U * 5U + 3U * 3U);
+    EXPECT_LE(mostQueued, 60U);
+    EXPECT_GT(mostBitmaps, 0U) << "the decor did stream";
+}
+
+}  // namespace
+}  // namespace velmorra

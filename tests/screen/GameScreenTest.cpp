@@ -1,0 +1,291 @@
+// The game screen on the real game, headless: launches, the pause window's three buttons, the help
+// button with the in-flight pages, and the result clip's contract with the panel's code.
+
+#include "screen/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UniqueTestFolder.h"
+#include "game/Game.h"
+#include "game/builders/RocketBuilder.h"
+#include "game/components/forHelp/FlightHelpPage.h"
+#include "game/components/gameHelpers/LibraryClip.h"
+#include "game/components/gui/UIComponent.h"
+#include "host/headless/HeadlessHost.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "info/challenges/BaseChallenge.h"
+#include "info/challenges/ChallengesManager.h"
+#include "platform/app/Application.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+#include "platform/entity/EntityRegistry.h"
+#include "platform/entity/ProcessManager.h"
+#include "platform/entity/ScreenManager.h"
+#include "support/data/UserData.h"
+#include "support/engine/SoundCategory.h"
+#include "support/engine/SoundManager.h"
+#include "upg_ach_game/Screens.h"
+#include "upg_ach_game/player/Stat.h"
+
+namespace velmorra {
+namespace {
+
+/// Enough frames for the intro to reach the main menu.
+constexpr int kIntroFrames = 320;
+constexpr int kSettleFrames = 300;
+
+/// A selectable challenge that asks nothing of the flight.
+struct QuietChallenge : BaseChallenge {
+    const std::string& id() const override { return _id; }
+    void save() override {}
+    void load() override {}
+    void initStat(Statistic&) override {}
+    void accept() override {}
+    bool countAsCompleted() const override { return false; }
+    std::string _id = "quiet";
+};
+
+class GameScreenTest : public ::testing::Test {
+  public:
+    static std::shared_ptr<GameScreen> screen() {
+        return std::dynamic_pointer_cast<GameScreen>(
+            platform::ScreenManager::instance().screen(Screens::GAME));
+    }
+
+  protected:
+    void SetUp() override {
+        saveDir = uniqueTestFolder("velmorra-gamescreen");
+        host::HeadlessOptions options;
+        options.assets = VELMORRA_ASSET_DIR;
+        options.saveDir = saveDir;
+        host = std::make_unique<host::HeadlessHost>(options);
+        ASSERT_EQ(host->error(), "");
+        host->start(createApplication());
+        host->runFrames(kIntroFrames);
+        ASSERT_EQ(screens().currentName(), Screens::MAIN_MENU);
+        // Every flight of these tests starts on seen pages, so that the countdown runs on by itself.
+        UserData::instance().setData("hlp_help1", true);
+        UserData::instance().setData("hlp_mouse", true);
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(saveDir);
+    }
+
+    static platform::ScreenManager& screens() { return platform::ScreenManager::instance(); }
+    static std::shared_ptr<platform::DisplayObject> part(const char* path) {
+        return screen()->window()->descendant<platform::DisplayObject>(path);
+    }
+    static platform::ProcessManager& processes() { return platform::ProcessManager::instance(); }
+    static std::shared_ptr<UIComponent> ui() { return platform::lookup<UIComponent>("game", "ui"); }
+    static double balance() { return RocketInfo::statistic().upgradeResuorse->getValue(); }
+    static double launches() { return RocketInfo::statistic().day->getValue(); }
+    std::filesystem::path saveRecord() const { return saveDir / "dravelk2.json"; }
+
+    bool runUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            host->runFrames(1);
+        }
+        return done();
+    }
+    /// From the shop to a started rocket.
+    void launch() {
+        screens().goTo(Screens::UPGRADES);
+        host->runFrames(2);
+        screens().goTo(Screens::GAME);
+        ASSERT_TRUE(runUntil([] { return RocketBuilder::state().started; }, kSettleFrames));
+    }
+    void tap(const char* path) { ASSERT_EQ(host->tap(path), "") << path; }
+
+    std::filesystem::path saveDir;
+    std::unique_ptr<host::HeadlessHost> host;
+};
+
+TEST_F(GameScreenTest, FactoryScreenOwnsTheFlightControllerBelowTheTop) {
+    ASSERT_TRUE(screen());
+    EXPECT_TRUE(screen()->game());
+    EXPECT_DOUBLE_EQ(screen()->window()->y(), GameScreen::WINDOW_Y);
+    EXPECT_FALSE(part("pauseWnd")->visible());
+    const auto flightController = screen()->game();
+    launch();
+    EXPECT_EQ(screen()->game(), flightController);
+}
+
+TEST_F(GameScreenTest, PauseHoldsTheFlightUntilContinueAndFocusLossPausesToo) {
+    launch();
+    tap("pauseBtn");
+    EXPECT_TRUE(screen()->game()->pause());
+    EXPECT_TRUE(part("pauseWnd")->visible());
+    EXPECT_TRUE(processes().isStoppedBy(platform::StopReason::Pause));
+    const auto ticks = processes().tickCount();
+    host->runFrames(30);
+    EXPECT_EQ(processes().tickCount(), ticks);
+
+    tap("pauseWnd.continueBtn");
+    EXPECT_FALSE(screen()->game()->pause());
+    EXPECT_FALSE(part("pauseWnd")->visible());
+    host->runFrames(3);
+    EXPECT_GT(processes().tickCount(), ticks);
+
+    // Losing the focus pauses; coming back leaves the flight paused for the player to resume.
+    host->focus(false);
+    host->focus(true);
+    host->runFrames(2);
+    EXPECT_TRUE(screen()->game()->pause());
+    EXPECT_TRUE(part("pauseWnd")->visible());
+    tap("pauseWnd.continueBtn");
+    EXPECT_TRUE(processes().isRunning());
+}
+
+TEST_F(GameScreenTest, MenuDropsTheFlightsGainsAndVolumesButKeepsMutes) {
+    SoundManager& sounds = SoundManager::instance();
+    const double savedMusic = sounds.getGroup(SoundManager::MUSIC)->volume();
+    launch();
+    ASSERT_EQ(launches(), 1);
+    RocketInfo::statistic().sendVar(GameStatistic::MONEY, 700);
+    ASSERT_EQ(balance(), 700);
+    tap("pauseBtn");
+    sounds.setVolume(0.3, SoundManager::MUSIC);
+    sounds.mute(true, SoundManager::SFX);
+    std::filesystem::remove(saveRecord());
+
+    tap("pauseWnd.menuBtn");
+    EXPECT_EQ(screens().currentName(), Screens::UPGRADES);
+    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(launches(), 0);
+    EXPECT_DOUBLE_EQ(sounds.getGroup(SoundManager::MUSIC)->volume(), savedMusic);
+    EXPECT_TRUE(sounds.isMuted(SoundManager::SFX));
+    EXPECT_FALSE(platform::EntityRegistry::instance().find("Rocket"));
+    EXPECT_FALSE(RocketInfo::info().challenges->selectedChallange());
+    // The shop runs: neither the pause nor anything of the flight holds time.
+    EXPECT_TRUE(processes().isRunning());
+    // Nothing reaches the device until the shop is left.
+    EXPECT_FALSE(std::filesystem::exists(saveRecord()));
+}
+
+TEST_F(GameScreenTest, RestartSavesKeepsTheChallengeAndFliesAgainFromACleanWindow) {
+    launch();
+    const auto challenge = std::make_shared<QuietChallenge>();
+    RocketInfo::info().challenges->setSelected(challenge);
+    RocketInfo::statistic().sendVar(GameStatistic::MONEY, 700);
+    SoundManager::instance().setVolume(0.4, SoundManager::SFX);
+    tap("pauseBtn");
+    std::filesystem::remove(saveRecord());
+
+    tap("pauseWnd.restartBtn");
+    EXPECT_EQ(screens().currentName(), Screens::GAME);
+    EXPECT_TRUE(std::filesystem::exists(saveRecord()));
+    EXPECT_EQ(RocketInfo::info().challenges->selectedChallange(), challenge);
+    EXPECT_EQ(balance(), 0);
+    EXPECT_NE(SoundManager::instance().getGroup(SoundManager::SFX)->volume(), 0.4);
+    EXPECT_FALSE(screen()->game()->pause());
+    EXPECT_FALSE(part("pauseWnd")->visible());
+    ASSERT_TRUE(runUntil([] { return RocketBuilder::state().started; }, kSettleFrames));
+    EXPECT_EQ(launches(), 1);
+    RocketInfo::info().challenges->setSelected(nullptr);
+}
+
+/// The demo of the help page on the game window, or null.
+std::shared_ptr<platform::MovieClip> demoOnShow() {
+    for (const auto& child : GameScreenTest::screen()->window()->children()) {
+        if (const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child)) {
+            if (auto demo = clip->child<platform::MovieClip>("demo")) {
+                return demo;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Runs the demo of the page on show through its resting frames, tapping at each, and gives the
+/// frames where it came to rest.
+std::vector<int> restsOfDemo(host::HeadlessHost& host, const std::shared_ptr<UIComponent>& display) {
+    std::vector<int> rests;
+    for (int guard = 0; guard < 10 && display->isHelpShowing(); ++guard) {
+        const auto demo = demoOnShow();
+        if (!demo) {
+            break;
+        }
+        // At rest once the frame holds for a few displayed frames.
+        constexpr int kHeld = 3;
+        int held = 0;
+        for (int frame = 0; frame < 600 && held < kHeld; ++frame) {
+            const int before = demo->currentFrame();
+            host.runFrames(1);
+            held = demo->currentFrame() == before ? held + 1 : 0;
+        }
+        rests.push_back(demo->currentFrame());
+        if (!host.tap("demo").empty()) {
+            break;
+        }
+    }
+    return rests;
+}
+
+TEST_F(GameScreenTest, HelpButtonShowsTheSeenFlightPageAndItsClosingTapEndsThePause) {
+    launch();
+    tap("pauseBtn");
+    tap("helpGameBtn");
+    const auto display = ui();
+    ASSERT_TRUE(display);
+    ASSERT_TRUE(display->isHelpShowing());
+    EXPECT_EQ(display->helpType(), "help1");
+    EXPECT_TRUE(processes().isStoppedBy(platform::StopReason::HelpPage));
+
+    EXPECT_EQ(restsOfDemo(*host, display), (std::vector<int>{44, 87, 131, 176, 241, 442}));
+    EXPECT_FALSE(display->isHelpShowing());
+    EXPECT_FALSE(part("pauseWnd")->visible());
+    EXPECT_FALSE(screen()->game()->pause());
+    EXPECT_TRUE(processes().isRunning());
+}
+
+TEST_F(GameScreenTest, PointerPageRestsTwiceThenCloses) {
+    launch();
+    const auto display = ui();
+    ASSERT_TRUE(display);
+    display->showHelp("mouse", true);
+    ASSERT_TRUE(display->isHelpShowing());
+    EXPECT_EQ(restsOfDemo(*host, display), (std::vector<int>{44, 87, 442}));
+    EXPECT_FALSE(display->isHelpShowing());
+    EXPECT_TRUE(processes().isRunning());
+}
+
+TEST_F(GameScreenTest, ResultClipCarriesEveryPartThePanelFills) {
+    const auto clip = libraryClip("img.gui.result.ResultAnimMov");
+    ASSERT_TRUE(clip);
+    const auto window = clip->child<platform::MovieClip>("window");
+    ASSERT_TRUE(window);
+    for (const char* name : {"end", "restartBtn", "fbButton"}) {
+        EXPECT_TRUE(window->child<platform::SimpleButton>(name)) << name;
+    }
+    for (const char* name : {"timeTxt", "heightTxt", "cargoTxt", "totalTxt", "resuorseTxt1"}) {
+        EXPECT_TRUE(window->child<platform::TextField>(name)) << name;
+    }
+    for (const char* name :
+         {"timeMoney", "heightMoney", "checkpoints", "achievements", "gathered", "bonusValue"}) {
+        const auto line = window->child<platform::MovieClip>(name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_TRUE(line->descendant<platform::TextField>("txt.value")) << name;
+        EXPECT_GT(line->totalFrames(), 1) << name;
+    }
+    EXPECT_GT(window->child<platform::MovieClip>("bonusAnim")->totalFrames(), 1);
+    for (const char* name : {"heightTxt1", "totalTxt1", "resuorseTxt2"}) {
+        const auto counter = window->child<platform::DisplayObjectContainer>(name);
+        ASSERT_TRUE(counter) << name;
+        for (int place = 0; place < 7; ++place) {
+            const auto digit = counter->child<platform::MovieClip>("ms" + std::to_string(place));
+            ASSERT_TRUE(digit) << name << place;
+            EXPECT_EQ(digit->totalFrames(), 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmorra

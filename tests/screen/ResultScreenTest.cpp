@@ -1,0 +1,101 @@
+#include "screen/ResultScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "engineItems/Conctructor.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "platform/core/Run.h"
+#include "platform/display/ClipDefinition.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "support/data/UserData.h"
+#include "upg_ach_game/Zylo.h"
+#include "upg_ach_game/player/Stat.h"
+
+namespace velmorra {
+namespace {
+
+TEST(ResultScreenNumbersTest, LandingBonusByHitPointsLeft) {
+    const struct {
+        std::int32_t hp;
+        double mod;
+    } cases[] = {{100, 2.0}, {88, 1.9}, {50, 1.6}, {25, 1.4}, {23, 1.38}, {15, 1.31}, {0, 1.2}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ResultScreen::modifierFor(c.hp), c.mod) << c.hp;
+    }
+}
+
+TEST(ResultScreenNumbersTest, DottedNumbersAndFlightTime) {
+    EXPECT_EQ(ResultScreen::_addDotToNumber(1000), "1000");
+    EXPECT_EQ(ResultScreen::_addDotToNumber(1001), "1.001");
+    EXPECT_EQ(ResultScreen::_addDotToNumber(1234567), "1234.567");
+    EXPECT_EQ(ResultScreen::_addDotToNumber(0), "0");
+    EXPECT_EQ(ResultScreen::formatTime(0), "0:00");
+    EXPECT_EQ(ResultScreen::formatTime(4530), "2:31");
+}
+
+/// A result clip with the panel's texts, and a profile whose flight earned something.
+class ResultScreenTest : public testing::Test {
+  public:
+    ResultScreenTest() {
+        Zylo::setFactories(std::make_shared<Conctructor>(), nullptr);
+        UserData::instance().loadLocal("dravelk2");
+        RocketInfo::info();
+        clip = make();
+        window = make();
+        window->setName("window");
+        clip->addChild(window);
+        for (const char* name : {"timeTxt", "heightTxt", "cargoTxt", "totalTxt", "resuorseTxt1"}) {
+            auto text = std::make_shared<platform::TextField>();
+            text->setName(name);
+            window->addChild(text);
+        }
+        auto end = make();
+        end->setName("end");
+        window->addChild(end);
+    }
+    static std::shared_ptr<platform::MovieClip> make() {
+        return std::make_shared<platform::MovieClip>(std::make_shared<platform::ClipDefinition>(), nullptr);
+    }
+    std::string text(const char* name) const { return window->child<platform::TextField>(name)->text(); }
+    static double balance() { return RocketInfo::statistic().upgradeResuorse->getValue(); }
+
+    platform::Run run;
+    std::shared_ptr<platform::MovieClip> clip;
+    std::shared_ptr<platform::MovieClip> window;
+};
+
+TEST_F(ResultScreenTest, AFlightThatDidNotLandPaysAsEarnedAndCountsEverythingPaid) {
+    GameStatistic& stats = RocketInfo::statistic();
+    stats._moneyForTime->initValue(120.7);
+    stats._moneyForHeight->initValue(880);
+    stats._moneyMisc->initValue(55);
+    stats._maxHeight->initValue(123456);
+    stats.setRealtime(4530);
+    const double before = balance();
+
+    ResultScreen panel(clip, false);
+    EXPECT_DOUBLE_EQ(balance() - before, 120 + 880 + 55);
+    EXPECT_DOUBLE_EQ(stats._moneyForTime->getValue(), 0);  // the flight's counters are reset
+
+    panel.update();
+    EXPECT_TRUE(window->getChildByName("end")->visible());
+    EXPECT_EQ(text("timeTxt"), "2:31");
+    EXPECT_EQ(text("heightTxt"), "1.234ft");
+    EXPECT_EQ(text("cargoTxt"), "0%");
+    EXPECT_EQ(panel.sharehight, 1234 * 34);
+    EXPECT_TRUE(panel.scoreSubmitted());
+    EXPECT_EQ(panel.counted(), 1055);
+    EXPECT_EQ(text("totalTxt"), "$1.055");
+}
+
+TEST_F(ResultScreenTest, AFlightThatEarnedNothingStillShowsItsTotal) {
+    ResultScreen panel(clip, false);
+    panel.update();
+    EXPECT_EQ(text("totalTxt"), "$0");
+    EXPECT_EQ(panel.paid(), 0);
+}
+
+}  // namespace
+}  // namespace velmorra
