@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "info/RocketInfo.h"
 #include "info/unlocks/UnlockManager.h"
+#include "platform/app/DriverHooks.h"
+#include "platform/app/TableOverrides.h"
+#include "platform/core/Run.h"
 #include "platform/display/MovieClip.h"
 #include "settings/XmlLinks.h"
 #include "support/data/XMLData.h"
@@ -11,6 +15,7 @@ namespace velmorra {
 
 namespace {
 constexpr const char* kMarkerLight = "light";
+constexpr const char* kChallengesTable = "challenges.xml";
 
 template <class Fn>
 void forEachRow(std::string_view text, Fn&& fn) {
@@ -22,6 +27,11 @@ void forEachRow(std::string_view text, Fn&& fn) {
         fn(*table->getTableAt(i));
     }
 }
+/// The run's own challenges table when it was given one, else the embedded one.
+std::string_view gameChallenges() {
+    const auto given = platform::Run::current().single<platform::TableOverrides>().table(kChallengesTable);
+    return given.empty() ? XmlLinks::ChallangesXML() : given;
+}
 }  // namespace
 
 ChallengesManager::ChallengesManager(std::shared_ptr<UnlockManager> unlocks, const ChallengeTypes& types,
@@ -29,13 +39,28 @@ ChallengesManager::ChallengesManager(std::shared_ptr<UnlockManager> unlocks, con
     : _unlockKeys(std::move(unlocks)) {
     forEachRow(tables.unlocks.empty() ? XmlLinks::UnlocksXML() : tables.unlocks,
                [&](const XMLData& row) { _unlocks.push_back(UnlockInfo::create(row, *_unlockKeys)); });
-    forEachRow(tables.challenges.empty() ? XmlLinks::ChallangesXML() : tables.challenges,
-               [&](const XMLData& row) {
-                   if (auto challenge = types.make(row.getParam("type", "").toText(), row)) {
-                       _challanges.push_back(std::move(challenge));
-                   }
-               });
+    forEachRow(tables.challenges.empty() ? gameChallenges() : tables.challenges, [&](const XMLData& row) {
+        if (auto challenge = types.make(row.getParam("type", "").toText(), row)) {
+            challenge->setOrder(static_cast<std::int32_t>(_challanges.size()));
+            _challanges.push_back(std::move(challenge));
+        }
+    });
     load();
+    // The profile's catalogue answers, whichever catalogue was made last.
+    platform::Run::current().single<platform::DriverHooks>().selectChallenge = [](const std::string& id) {
+        const auto& catalogue = RocketInfo::info().challenges;
+        return catalogue ? catalogue->selectById(id) : "no challenge " + id;
+    };
+}
+
+std::string ChallengesManager::selectById(const std::string& id) {
+    for (const auto& challenge : _challanges) {
+        if (challenge->id() == id) {
+            setSelected(challenge);
+            return {};
+        }
+    }
+    return "no challenge " + id;
 }
 
 void ChallengesManager::save() {

@@ -35,6 +35,8 @@ class ChallengesManager {
     /// Reads the unlocks table, then the challenges table, then loads.
     explicit ChallengesManager(std::shared_ptr<UnlockManager> unlocks,
                                const ChallengeTypes& types = ChallengeTypes::game(), Tables tables = {});
+    ChallengesManager(const ChallengesManager&) = delete;
+    ChallengesManager& operator=(const ChallengesManager&) = delete;
 
     void save();
     /// Reads every state again and clears the selection.
@@ -61,6 +63,8 @@ class ChallengesManager {
     void checkUnlocks(const std::vector<std::shared_ptr<platform::MovieClip>>* markers = nullptr);
 
     const List& challanges() const { return _challanges; }
+    /// Selects the challenge with that id; "" when done, else why not.
+    std::string selectById(const std::string& id);
 
   private:
     std::shared_ptr<UnlockManager> _unlockKeys;

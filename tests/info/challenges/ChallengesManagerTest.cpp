@@ -14,16 +14,15 @@
 namespace velmorra {
 namespace {
 
-/// A challenge that is done or not as its row says, and counts what is asked of it.
+/// A challenge that is bought or not as its row says, and counts what is asked of it.
 struct FakeChallenge : BaseChallenge {
-    explicit FakeChallenge(const XMLData& row) : name(row.name()), done(row.getParam("done", "").toBool()) {}
-    const std::string& id() const override { return name; }
-    void save() override {}
-    void load() override { ++loads; }
-    void initStat(Statistic&) override {}
+    explicit FakeChallenge(const XMLData& row)
+        : BaseChallenge(row), done(row.getParam("done", "").toBool()) {}
+    void load() override {
+        ++loads;
+        state = done ? STATE_BOUGHT : STATE_OPEN;
+    }
     void accept() override { ++accepted; }
-    bool countAsCompleted() const override { return done; }
-    std::string name;
     bool done;
     int loads = 0;
     int accepted = 0;
