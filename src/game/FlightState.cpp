@@ -4,12 +4,18 @@
 #include "game/builders/RocketBuilder.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/forRocket/HPComponent.h"
+#include "game/components/gameEnd/GameResultComponent.h"
+#include "game/components/gui/UIComponent.h"
+#include "info/RocketInfo.h"
+#include "info/challenges/ChallengesManager.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Run.h"
+#include "platform/display/MovieClip.h"
 #include "platform/entity/EntityRegistry.h"
 #include "platform/entity/ProcessManager.h"
 #include "platform/physics/PhysicsBodyComponent.h"
+#include "screen/ResultScreen.h"
 #include "settings/GameSettings.h"
 
 namespace velmorra {
@@ -55,6 +61,28 @@ Json rocket() {
     return state;
 }
 
+Json help() {
+    const auto ui = platform::lookup<UIComponent>("game", "ui");
+    return ui && ui->isHelpShowing() ? Json(ui->helpType()) : Json();
+}
+
+/// The panel has counted up and shows its end button.
+Json result() {
+    const auto panel = platform::lookup<GameResultComponent>("game", "result");
+    const auto screen = panel ? panel->resultScreen() : nullptr;
+    const auto end = screen && screen->window ? screen->window->getChildByName("end") : nullptr;
+    return Json(end && end->visible());
+}
+
+Json challenge() {
+    const auto& challenges = RocketInfo::info().challenges;
+    const auto selected = challenges ? challenges->selectedChallange() : nullptr;
+    if (!selected) {
+        return Json();
+    }
+    return Json{{"id", selected->id()}, {"completed", selected->completed}, {"failed", selected->failed}};
+}
+
 }  // namespace
 
 void provideFlightState() {
@@ -67,8 +95,11 @@ void provideFlightState() {
         {"ticking", [] { return Json(platform::ProcessManager::instance().isRunning()); }},
         {"paused",
          [] { return Json(platform::ProcessManager::instance().isStoppedBy(platform::StopReason::Pause)); }},
+        {"help", help},
+        {"result", result},
         {"entities", entities},
         {"rocket", rocket},
+        {"challenge", challenge},
     };
     for (const auto& field : fields) {
         if (!registry.has(field.field)) {

@@ -8,6 +8,7 @@
 #include "game/builders/RocketBuilder.h"
 #include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/EngineComponent.h"
+#include "game/components/forRocket/InputManager.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "platform/core/Run.h"
@@ -79,6 +80,8 @@ void Game::startGame() {
 
 void Game::initGameScene(const std::string& stage) {
     Level::instance().setLevel(stage);
+    // The input state joins the ticks once per run, before the first flight's controls ask it anything.
+    InputManager::instance();
     ObstacleBuilder::instance().prepair();
     BonusBuilder::instance().prepair();
     GameBuilder::createScene(_layerGame);

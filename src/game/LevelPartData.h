@@ -32,8 +32,8 @@ class LevelPartData {
     /// The table a decor layer names ("decorFar", "decorNear", "decorFront"), or "obstacles" and
     /// "bonuses"; null for any other name.
     const Table* table(std::string_view name) const;
-    /// The draws per grid cell of the table of that name ("decorFar" for "decorFarNum"); 0 for a name
-    /// that is no table.
+    /// The draws per grid cell, by the count's own name ("decorFarNum" for the table "decorFar"); 0
+    /// for any other name.
     std::int32_t count(std::string_view name) const;
 
     /// Sets the chance of `key` in `table`, replacing an earlier chance of the same key in its place.

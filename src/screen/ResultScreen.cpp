@@ -101,7 +101,11 @@ void ResultScreen::settle(bool landed) {
         }
     }
     RocketInfo& info = RocketInfo::info();
-    _job = info.challenges && info.challenges->selectedChallange() != nullptr;
+    const auto challenge = info.challenges ? info.challenges->selectedChallange() : nullptr;
+    _job = challenge != nullptr;
+    if (challenge && challenge->completed) {
+        challenge->complete();
+    }
 
     GameStatistic& stats = RocketInfo::statistic();
     std::int32_t* fields[] = {&_moneyTime,         &_moneyHeight,  &_moneyCheckpoints,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,7 @@ class FlightFixture : public ::testing::Test {
     void SetUp() override {
         host::HeadlessOptions options;
         options.assets = VELMORRA_ASSET_DIR;
+        options.challenges = challengesTable;
         host = std::make_unique<host::HeadlessHost>(options);
         ASSERT_EQ(host->error(), "");
         host->start(createApplication());
@@ -90,6 +92,8 @@ class FlightFixture : public ::testing::Test {
         body->setAngularVelocity(0);
     }
 
+    /// Read in place of the game's own challenges table when set before `SetUp`.
+    std::filesystem::path challengesTable;
     std::unique_ptr<host::HeadlessHost> host;
     std::shared_ptr<platform::MovieClip> window;
     std::shared_ptr<Game> game;

@@ -2,6 +2,7 @@
 // button with the in-flight pages, and the result clip's contract with the panel's code.
 
 #include "screen/GameScreen.h"
+#include "screen/HelpPage.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,8 @@ class GameScreenTest : public ::testing::Test {
         // Every flight of these tests starts on seen pages, so that the countdown runs on by itself.
         UserData::instance().setData("hlp_help1", true);
         UserData::instance().setData("hlp_mouse", true);
+        // The quiet challenge has no type of its own; its page is the one of the empty type.
+        UserData::instance().setData(HelpPage::seenKey(""), true);
     }
     void TearDown() override {
         host.reset();

@@ -229,7 +229,11 @@ void GameBuilder::createGame(const std::shared_ptr<platform::MovieClip>& window)
 
     auto game = platform::Entity::create();
     game->addComponent(std::make_shared<EntityDestroyerComponent>(), "destroyer");
-    game->addComponent(std::make_shared<AiOjectsSpawnComponent>(), "spawn");
+    const auto challenge = selectedChallenge();
+    // A speed race has its own markers and no obstacle streaming.
+    if (!challenge || challenge->type() != "speedrace") {
+        game->addComponent(std::make_shared<AiOjectsSpawnComponent>(), "spawn");
+    }
     auto ui = std::make_shared<UIComponent>(window);
     game->addComponent(ui, "ui");
     const auto parts = PartsManager::instance();
@@ -238,15 +242,20 @@ void GameBuilder::createGame(const std::shared_ptr<platform::MovieClip>& window)
     if (auto radar = window ? window->descendant<platform::DisplayObject>("radar") : nullptr) {
         radar->setVisible(s.isRadarOn);
     }
-    if (s.isRadarOn) {
-        game->addComponent(std::make_shared<RadarComponent>(platform::toInt32(radarPower)), "radar");
+    // A challenge's arrows are driven by the radar, so it runs even without a radar part.
+    const bool needArrow = challenge && challenge->needArrow;
+    if (s.isRadarOn || needArrow) {
+        auto radar = std::make_shared<RadarComponent>(platform::toInt32(radarPower));
+        radar->displayArrows = needArrow;
+        game->addComponent(radar, "radar");
     }
     game->addComponent(std::make_shared<WindComponent>(), "wind");
     game->addComponent(std::make_shared<StartComponent>(ui->layerMessages()), "start");
     game->initialize("game");
 
-    if (auto challenge = selectedChallenge()) {
+    if (challenge) {
         game->addComponent(std::make_shared<ChallengeUpdateComponent>(challenge), "chalUpd");
+        challenge->startFlight(ui.get());
     }
 
     game->addComponent(std::make_shared<LoadingComponent>(), "loading");

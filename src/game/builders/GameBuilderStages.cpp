@@ -8,6 +8,7 @@
 #include "game/components/forGround/AiBgComponent.h"
 #include "game/components/forGround/AiGroundComponent.h"
 #include "game/components/forObjects/AiOjectsSpawnComponent.h"
+#include "game/components/forObjects/WorldLinks.h"
 #include "game/components/forRocket/AirResistanceComponent.h"
 #include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/EngineComponent.h"
@@ -276,6 +277,7 @@ void GameBuilder::onTransferComplete(platform::Event&) {
 
 void GameBuilder::completeTransfer(std::shared_ptr<platform::MovieClip>& clip) {
     State& s = state();
+    WorldLinks::submitToChallenge(Level::instance().level());
     if (Level::instance().level() == Level::SPACE) {
         if (const auto& unlocks = RocketInfo::info().unlocks) {
             unlocks->unlock(UnlockKeys::UP_SOLAR);
@@ -334,6 +336,7 @@ void GameBuilder::lostInSpace() {
             ui->addMessage(message);
         }
     }
+    WorldLinks::submitToChallenge("fail");
     ArrowsComponent::hide();
     WindArrowsComponent::hide();
     GravArrowsComponent::hide();

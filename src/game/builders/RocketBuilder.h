@@ -109,6 +109,9 @@ class RocketBuilder {
     /// neither turns with the rocket.
     static void addWindArrows();
     static void addShadow();
+    /// Adds a challenge's target arrows "arrows" to "Rocket", hidden until launch; level for a race
+    /// along the ground.
+    static void addArrows(bool horizontal);
 
   private:
     static std::shared_ptr<platform::DisplayObjectContainer> createRocketRender();

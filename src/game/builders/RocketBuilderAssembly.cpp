@@ -9,6 +9,9 @@
 #include "game/components/misc/CameraComponent.h"
 #include "game/components/misc/DisplayContainerRenderer.h"
 #include "game/components/misc/PhysicsManagerComponent.h"
+#include "info/RocketInfo.h"
+#include "info/challenges/CargoChallange.h"
+#include "info/challenges/ChallengesManager.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/assets/AssetLibrary.h"
@@ -40,6 +43,10 @@ constexpr double kStackShift = -0.1;
 constexpr double kFlightFriction = 10.0;
 /// Flight vertices are cut toward zero to thousandths of a half-size.
 constexpr double kVertexGrid = 1000.0;
+/// Mass units per unit of the part stat "weight".
+constexpr double kMassPerWeight = 0.001;
+/// How much higher the camera's floor sits in a race along the ground, px.
+constexpr double kRaceCameraFloor = 150.0;
 
 double cut(double halfSizes) {
     return std::trunc(kVertexGrid * halfSizes) / kVertexGrid;
@@ -191,9 +198,22 @@ void RocketBuilder::createRocket() {
     }
     spatial->setCollisionShapes(s.partsShapes);
 
-    s.desiredWeight = PartsManager::instance()->getStatValue(PartStats::WEIGHT) / 1000.0;
+    const auto cargo = CargoChallange::selected();
+    const double weight =
+        PartsManager::instance()->getStatValue(PartStats::WEIGHT) + (cargo ? cargo->weight : 0.0);
+    s.desiredWeight = weight * kMassPerWeight;
     spatial->setMass(s.desiredWeight);
-    entity->addComponent(std::make_shared<CameraComponent>(), "Camera");
+    const auto& challenges = RocketInfo::info().challenges;
+    const auto challenge = challenges ? challenges->selectedChallange() : nullptr;
+    const bool race = challenge && challenge->type() == "speedrace";
+    auto camera = std::make_shared<CameraComponent>();
+    if (race) {
+        camera->minPosShift = kRaceCameraFloor;
+    }
+    entity->addComponent(camera, "Camera");
+    if (challenge && challenge->needArrow) {
+        addArrows(race);
+    }
     RocketListeners::ON_ROCKET_DESTROYED.listen();
     spatial->setAngularDamping(GameSettings::ANGULAR_DAMPING);
     setMagnet();

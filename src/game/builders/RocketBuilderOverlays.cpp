@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/builders/RocketBuilder.h"
+#include "game/components/misc/ArrowsComponent.h"
 #include "game/components/misc/ShadowComponent.h"
 #include "game/components/misc/WindArrowsComponent.h"
 #include "particles/SmokeEmitter.h"
@@ -55,6 +56,13 @@ std::shared_ptr<ParticlesRenderer> RocketBuilder::createFireParticle(
 
 void RocketBuilder::addWindArrows() {
     addOverlay(std::make_shared<WindArrowsComponent>(), GameSettings::LAYER_WIND, "windAr");
+}
+
+void RocketBuilder::addArrows(bool horizontal) {
+    auto arrows = std::make_shared<ArrowsComponent>();
+    arrows->hor = horizontal;
+    arrows->setAlpha(0);
+    addOverlay(arrows, GameSettings::LAYER_ARROWS, "arrows");
 }
 
 void RocketBuilder::addShadow() {

@@ -15,6 +15,8 @@
 #include "game/components/gui/UIComponent.h"
 #include "game/components/misc/ArrowsComponent.h"
 #include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "info/challenges/ChallengesManager.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/core/Numbers.h"
@@ -28,6 +30,9 @@
 namespace velmorra {
 
 namespace {
+
+/// A challenge that weakens the rocket leaves it this share of its hit points.
+constexpr double kDecreasedHPShare = 0.1;
 
 /// Each part's hit-point pool as a share of the rocket's maximum; separate pools that drive the damage
 /// frames, not a division of the rocket's own hit points.
@@ -73,7 +78,10 @@ void RocketBuilder::startRocket() {
                          "Resist");
     auto hp = std::make_shared<HPComponent>();
     entity->addComponent(hp, "HP");
-    hp->init(parts.getStat(PartStats::HP), platform::toInt32(parts.getStat(PartStats::ARMOR)),
+    const auto& challenges = RocketInfo::info().challenges;
+    const auto challenge = challenges ? challenges->selectedChallange() : nullptr;
+    const double hpShare = challenge && challenge->_decreaseHP ? kDecreasedHPShare : 1.0;
+    hp->init(parts.getStat(PartStats::HP) * hpShare, platform::toInt32(parts.getStat(PartStats::ARMOR)),
              parts.getStat(PartStats::AUTO_REP));
     if (parts.getStat(PartStats::BTN_BOOST) > 0.0) {
         entity->addComponent(std::make_shared<BtnPressToMoveComponent>(), "btnBoost");

@@ -9,6 +9,7 @@
 #include "game/builders/RocketListeners.h"
 #include "game/builders/RocketStaging.h"
 #include "game/builders/StagingTools.h"
+#include "game/components/forObjects/WorldLinks.h"
 #include "game/components/forRocket/BuffsComponent.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/forRocket/HPComponent.h"
@@ -301,6 +302,7 @@ void RocketDestruction::onHeadDestroyed() {
     if (s.headDestroyed) {
         return;
     }
+    WorldLinks::submitToChallenge("fail");
     ArrowsComponent::hide();
     WindArrowsComponent::hide();
     GravArrowsComponent::hide();

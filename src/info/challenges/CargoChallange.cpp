@@ -4,8 +4,10 @@
 #include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/gui/tasks/TaskList.h"
+#include "info/RocketInfo.h"
 #include "info/challenges/AltitudeTask.h"
 #include "info/challenges/ChallengeFlight.h"
+#include "info/challenges/ChallengesManager.h"
 #include "platform/entity/EntityRegistry.h"
 #include "platform/entity/ProcessManager.h"
 #include "platform/physics/PhysicsBodyComponent.h"
@@ -18,7 +20,23 @@ constexpr double kDefaultWeight = 2000;
 constexpr std::int32_t kDefaultAltitude = 20000;
 constexpr double kMassPerWeight = 0.001;
 constexpr const char* kTask = "alt";
+constexpr double kPercent = 100;
 }  // namespace
+
+std::shared_ptr<CargoChallange> CargoChallange::selected() {
+    const auto& challenges = RocketInfo::info().challenges;
+    const auto challenge = challenges ? challenges->selectedChallange() : nullptr;
+    // Weak cargo shares the family but carries nothing: only the type itself loads the rocket.
+    if (!challenge || challenge->type() != "cargo") {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<CargoChallange>(challenge);
+}
+
+double CargoChallange::fuelCostFactor() {
+    const auto cargo = selected();
+    return cargo ? cargo->fuel_c / kPercent : 1.0;
+}
 
 CargoChallange::CargoChallange(const XMLData& row)
     : BaseChallenge(row),

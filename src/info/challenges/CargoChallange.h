@@ -12,6 +12,11 @@ class CargoChallange : public BaseChallenge {
   public:
     explicit CargoChallange(const XMLData& row);
 
+    /// The selected challenge when it is a cargo run, else null.
+    static std::shared_ptr<CargoChallange> selected();
+    /// The factor on the engine's and boosters' fuel cost: `fuel_c` percent during a cargo run, else 1.
+    static double fuelCostFactor();
+
     std::shared_ptr<TaskList> createTaskList() override;
     void update() override;
 

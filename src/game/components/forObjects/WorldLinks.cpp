@@ -2,22 +2,17 @@
 
 #include "game/builders/EffectsBuilder.h"
 #include "game/components/gameHelpers/LibraryClip.h"
+#include "game/components/gui/radar/RadarComponent.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "info/challenges/ChallengesManager.h"
 #include "info/parts/PartsManager.h"
 #include "platform/entity/Component.h"
 #include "platform/entity/Entity.h"
+#include "platform/entity/EntityRegistry.h"
 #include "support/engine/SoundManager.h"
 
 // Pieces written beside the world; each is called once it is in the build and speaks as expected.
-#if __has_include("game/components/gui/radar/RadarComponent.h")
-#include "game/components/gui/radar/RadarComponent.h"
-#define VELMORRA_HAS_RADAR 1
-#endif
-#if __has_include("game/components/gui/radar/RadarObject.h")
-#include "game/components/gui/radar/RadarObject.h"
-#endif
 #if __has_include("game/builders/BonusBuilder.h")
 #include "game/builders/BonusBuilder.h"
 #define VELMORRA_HAS_BONUSES 1
@@ -33,20 +28,6 @@ namespace {
 
 constexpr const char* kExplosionClip = "RocketExplosionnMov";
 constexpr const char* kExplosionSound = "ExplosionSnd";
-
-template <class Radar, class Blip>
-void push(std::int32_t type, platform::Point position) {
-    if constexpr (requires(Blip blip) {
-                      blip.type = type;
-                      blip.position = position;
-                      Radar::objects.push_back(blip);
-                  }) {
-        Blip blip;
-        blip.type = type;
-        blip.position = position;
-        Radar::objects.push_back(blip);
-    }
-}
 
 template <class Builder>
 std::shared_ptr<platform::Entity> bonus(const std::string& key, platform::Point position) {
@@ -79,10 +60,11 @@ void submit(Challenge& challenge, const std::string& what, const std::string& su
 
 }  // namespace
 
-void WorldLinks::pushRadar([[maybe_unused]] std::int32_t type, [[maybe_unused]] platform::Point position) {
-#ifdef VELMORRA_HAS_RADAR
-    push<RadarComponent, RadarObject>(type, position);
-#endif
+void WorldLinks::pushRadar(std::int32_t type, platform::Point position) {
+    // Only a running radar empties the list, so without one nothing is kept.
+    if (platform::lookup<RadarComponent>("game", "radar")) {
+        RadarComponent::objects().push_back(RadarObject{type, position});
+    }
 }
 
 std::shared_ptr<platform::Entity> WorldLinks::createBonus([[maybe_unused]] const std::string& key,

@@ -8,6 +8,7 @@
 #include "game/builders/RocketBuilder.h"
 #include "game/components/forRocket/Thrust.h"
 #include "game/events/GameEvent.h"
+#include "info/challenges/CargoChallange.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/core/Numbers.h"
@@ -37,7 +38,7 @@ void BoosterComponent::initStats() {
     const PartsManager& parts = *PartsManager::instance();
     _maxFuel = platform::toInt32(parts.getStatValue(PartStats::B_FUEL, 0.0));
     _fuel = _maxFuel;
-    _fuelCost = parts.getStatValue(PartStats::B_FUEL_COST, 1.0);
+    _fuelCost = parts.getStatValue(PartStats::B_FUEL_COST, 1.0) * CargoChallange::fuelCostFactor();
     _power = parts.getStatValue(PartStats::B_POWER, 0.0);
     _maxHeat = parts.getStatValue(PartStats::HEAT, 0.0);
     _heat = 0.0;

@@ -8,6 +8,7 @@
 #include "game/components/forRocket/HPComponent.h"
 #include "game/components/forRocket/Thrust.h"
 #include "game/events/GameEvent.h"
+#include "info/challenges/CargoChallange.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/core/Numbers.h"
@@ -39,7 +40,7 @@ EngineComponent::EngineComponent(NoStats) : TickedComponent(0.0) {}
 void EngineComponent::initStats() {
     const PartsManager& parts = *PartsManager::instance();
     _maxFuel = platform::toInt32(parts.getStatValue(PartStats::FUEL, 0.0));
-    _fuelCost = parts.getStatValue(PartStats::FUEL_COST, 1.0);
+    _fuelCost = parts.getStatValue(PartStats::FUEL_COST, 1.0) * CargoChallange::fuelCostFactor();
     _spaceCost = _fuelCost * kSpaceFactor;
     _power = parts.getStatValue(PartStats::POWER, 0.0);
     _fuel = _maxFuel;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/components/forObjects/WorldLinks.h"
 #include "game/components/gameEnd/GameResultComponent.h"
 #include "game/components/gameHelpers/LibraryClip.h"
 #include "game/components/gui/UIComponent.h"
@@ -33,6 +34,12 @@ bool landedLow() {
 
 DelayBeforeResultComponent::DelayBeforeResultComponent(std::int32_t ticks)
     : _delay(ticks), _volume(musicVolume()), _volumeStep(_volume / ticks) {}
+
+void DelayBeforeResultComponent::onAdd() {
+    if (landedLow()) {
+        WorldLinks::submitToChallenge("landed");
+    }
+}
 
 void DelayBeforeResultComponent::onTick(double) {
     --_delay;

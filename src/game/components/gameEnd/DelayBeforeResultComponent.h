@@ -23,6 +23,10 @@ class DelayBeforeResultComponent : public platform::TickedComponent {
 
     const std::shared_ptr<platform::MovieClip>& resultWindow() const { return _resultWindow; }
 
+  protected:
+    /// A delay that begins near the ground tells the challenge it landed.
+    void onAdd() override;
+
   private:
     void openResultClip();
     void handOver();

@@ -22,9 +22,9 @@ constexpr double kCountX = 220;
 constexpr double kCountY = 300;
 constexpr std::int32_t kForever = std::numeric_limits<std::int32_t>::max();
 
-bool challengeSelected() {
+std::shared_ptr<BaseChallenge> selectedChallenge() {
     const auto& challenges = RocketInfo::info().challenges;
-    return challenges && challenges->selectedChallange();
+    return challenges ? challenges->selectedChallange() : nullptr;
 }
 }  // namespace
 
@@ -50,7 +50,12 @@ void StartComponent::onTick(double) {
             }
         }
     }
-    if (frame == MUSIC_TICK && !challengeSelected()) {
+    if (frame == CHALLENGE_HELP_TICK) {
+        if (auto challenge = selectedChallenge()) {
+            challenge->sendHelp();
+        }
+    }
+    if (frame == MUSIC_TICK && !selectedChallenge()) {
         SoundManager::instance().add("lib.music.GameMusic", SoundManager::MUSIC, 0, kForever);
     }
     if (frame == COUNT_SOUND_TICK) {

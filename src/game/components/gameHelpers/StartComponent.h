@@ -19,6 +19,7 @@ namespace velmorra {
 class StartComponent : public platform::TickedComponent {
   public:
     static constexpr std::int32_t HELP_TICK = 3;
+    static constexpr std::int32_t CHALLENGE_HELP_TICK = 5;
     static constexpr std::int32_t MUSIC_TICK = 6;
     static constexpr std::int32_t COUNT_SOUND_TICK = 10;
 
