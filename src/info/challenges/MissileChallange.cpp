@@ -7,6 +7,7 @@
 #include "game/components/gui/UIComponent.h"
 #include "game/components/gui/tasks/TaskList.h"
 #include "info/challenges/ChallengeFlight.h"
+#include "info/challenges/PlacementDefaults.h"
 #include "platform/core/Random.h"
 #include "platform/entity/Entity.h"
 #include "support/data/XMLData.h"
@@ -14,11 +15,7 @@
 namespace velmorra {
 
 namespace {
-constexpr std::int32_t kDefaultDist = 2000;
-constexpr std::int32_t kDefaultDistMod = 4000;
-constexpr std::int32_t kDefaultMinAngle = -20;
-constexpr std::int32_t kDefaultMaxAngle = 20;
-constexpr std::int32_t kDefaultHeight = 2000;
+using namespace placement;
 constexpr double kLeft = -180;
 constexpr double kHalf = 0.5;
 constexpr const char* kTask = "tg";
