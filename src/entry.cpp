@@ -7,9 +7,10 @@
 #include "host/sdl/Options.h"
 #include "host/sdl/SdlHost.h"
 
-namespace {
-constexpr const char* kVersion = "0.1.0";
-}
+// The build gives the version from the project's own.
+#ifndef VELMORRA_VERSION
+#error "VELMORRA_VERSION is set by the build"
+#endif
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "velmorra";
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
             std::fputs(host::usageText(program).c_str(), stdout);
             return 0;
         case host::Options::Action::Version:
-            std::printf("velmorra %s\n", kVersion);
+            std::printf("velmorra %s\n", VELMORRA_VERSION);
             return 0;
         case host::Options::Action::Play:
             break;

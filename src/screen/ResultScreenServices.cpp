@@ -5,11 +5,7 @@
 #include "MobileData/PlayGamesService.h"
 #include "MobileData/SocialShare.h"
 #include "MobileVars.h"
-
-#if __has_include("game/builders/GameBuilder.h")
 #include "game/builders/GameBuilder.h"
-#define VELMORRA_HAS_GAME_BUILDER 1
-#endif
 
 namespace velmorra {
 
@@ -33,9 +29,7 @@ void ResultScreenServices::postFeed(const std::string& caption, const std::strin
 }
 
 void ResultScreenServices::endFlight() {
-#ifdef VELMORRA_HAS_GAME_BUILDER
     GameBuilder::endGame();
-#endif
 }
 
 }  // namespace velmorra

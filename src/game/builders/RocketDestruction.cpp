@@ -11,6 +11,7 @@
 #include "game/builders/StagingTools.h"
 #include "game/components/forObjects/WorldLinks.h"
 #include "game/components/forRocket/BuffsComponent.h"
+#include "game/components/forRocket/ChangingEnginesComponent.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/forRocket/HPComponent.h"
 #include "game/components/gameEnd/DelayBeforeResultComponent.h"
@@ -39,11 +40,6 @@
 #include "settings/GameSettings.h"
 #include "support/engine/BitmapDataLibrary.h"
 #include "support/engine/SoundManager.h"
-
-#if __has_include("game/components/forRocket/ChangingEnginesComponent.h")
-#include "game/components/forRocket/ChangingEnginesComponent.h"
-#define VELMORRA_HAS_CHANGING_ENGINES 1
-#endif
 
 namespace velmorra {
 
@@ -92,12 +88,10 @@ double weightOf(const std::shared_ptr<BasePart>& part) {
 }
 
 void addChangingEngines() {
-#ifdef VELMORRA_HAS_CHANGING_ENGINES
     const auto rocket = RocketBuilder::rocket();
     if (!rocket->hasComponent("changing")) {
         rocket->addComponent(std::make_shared<ChangingEnginesComponent>(), "changing");
     }
-#endif
 }
 
 void slideHealthPanel() {

@@ -13,8 +13,10 @@
 #include "game/builders/StagingTools.h"
 #include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/BuffsComponent.h"
+#include "game/components/forRocket/ChangingEnginesComponent.h"
 #include "game/components/forRocket/DamaginComponent.h"
 #include "game/components/forRocket/HPComponent.h"
+#include "game/components/forRocket/TempEngineComponent.h"
 #include "game/components/gameHelpers/LibraryClip.h"
 #include "game/components/gui/SwitchHPBarComponent.h"
 #include "game/components/gui/UIComponent.h"
@@ -34,15 +36,6 @@
 #include "settings/GameSettings.h"
 #include "support/engine/SoundManager.h"
 #include "upg_ach_game/Zylo.h"
-
-#if __has_include("game/components/forRocket/ChangingEnginesComponent.h")
-#include "game/components/forRocket/ChangingEnginesComponent.h"
-#define VELMORRA_HAS_CHANGING_ENGINES 1
-#endif
-#if __has_include("game/components/forRocket/TempEngineComponent.h")
-#include "game/components/forRocket/TempEngineComponent.h"
-#define VELMORRA_HAS_TEMP_ENGINE 1
-#endif
 
 namespace velmorra {
 
@@ -83,26 +76,18 @@ void moveInto(const std::shared_ptr<platform::DisplayObject>& clip,
     target.addChild(clip);
 }
 
-/// The booster stand-in's calls that only some builds of the boosters have.
-template <class Boosters>
-void keepOnHead(Boosters& boosters) {
+/// The boosters' engine, its flames kept on the head once the boosters are gone.
+void keepOnHead(BoosterComponent& boosters) {
     boosters.turnOFF();
-    if constexpr (requires { boosters.updateParticlesPosition(); }) {
-        boosters.updateParticlesPosition();
-    }
+    boosters.updateParticlesPosition();
     boosters.switchToHeadMod();
 }
 
 void addHeadEngines(platform::Entity& rocket) {
-#ifdef VELMORRA_HAS_CHANGING_ENGINES
     if (!rocket.hasComponent("changing")) {
         rocket.addComponent(std::make_shared<ChangingEnginesComponent>(), "changing");
     }
-#endif
-#ifdef VELMORRA_HAS_TEMP_ENGINE
     rocket.addComponent(std::make_shared<TempEngineComponent>(), "Engine");
-#endif
-    (void)rocket;
 }
 
 }  // namespace

@@ -4,20 +4,9 @@
 
 namespace velmorra {
 
-namespace {
-
-template <class Challenge>
-void step(Challenge& challenge) {
-    if constexpr (requires { challenge.update(); }) {
-        challenge.update();
-    }
-}
-
-}  // namespace
-
 void ChallengeUpdateComponent::onFrame(double) {
     if (_challenge) {
-        step(*_challenge);
+        _challenge->update();
     }
 }
 
