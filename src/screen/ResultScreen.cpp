@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/components/gui/DigitCounter.h"
 #include "game/components/gui/RocketLink.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
@@ -18,6 +17,7 @@
 #include "support/engine/SoundManager.h"
 #include "upg_ach_game/Screens.h"
 #include "upg_ach_game/player/Stat.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 
 namespace velmorra {
 

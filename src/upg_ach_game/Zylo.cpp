@@ -35,7 +35,7 @@ void registerScreen(const char* name, std::shared_ptr<BasicScreen> screen) {
 }  // namespace
 
 void Zylo::init(const std::shared_ptr<platform::DisplayObjectContainer>& main, const std::string& storeName,
-                std::shared_ptr<ZyloConstructor> constructor, std::shared_ptr<BaseSounds> sounds) {
+                const std::shared_ptr<ZyloConstructor>& constructor, std::shared_ptr<BaseSounds> sounds) {
     if (platform::Stage* stage = main->stage()) {
         const platform::Rect shown = stage->getBounds(*stage);
         setSceneSize(shown.width, shown.height);

@@ -22,7 +22,7 @@ class Zylo {
     /// and sounds, starts the framework, opens the save store `storeName` (saved only when asked) and
     /// registers the template's screens, each built once by the factory.
     static void init(const std::shared_ptr<platform::DisplayObjectContainer>& main,
-                     const std::string& storeName, std::shared_ptr<ZyloConstructor> constructor,
+                     const std::string& storeName, const std::shared_ptr<ZyloConstructor>& constructor,
                      std::shared_ptr<BaseSounds> sounds = nullptr);
     /// Keeps the factory and the sounds without starting anything; a null sound set leaves the next
     /// read to make a silent one.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engineItems/Conctructor.h"
+#include "game/components/forRocket/HPComponent.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "platform/core/Run.h"
 #include "platform/display/ClipDefinition.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/entity/Entity.h"
 #include "support/data/UserData.h"
 #include "upg_ach_game/Zylo.h"
 #include "upg_ach_game/player/Stat.h"
@@ -54,6 +56,16 @@ class ResultScreenTest : public testing::Test {
         auto end = make();
         end->setName("end");
         window->addChild(end);
+        // The bonus line: a clip whose `txt` holds the text `value`.
+        auto bonus = make();
+        bonus->setName("bonusValue");
+        auto txt = make();
+        txt->setName("txt");
+        auto value = std::make_shared<platform::TextField>();
+        value->setName("value");
+        txt->addChild(value);
+        bonus->addChild(txt);
+        window->addChild(bonus);
     }
     static std::shared_ptr<platform::MovieClip> make() {
         return std::make_shared<platform::MovieClip>(std::make_shared<platform::ClipDefinition>(), nullptr);
@@ -88,6 +100,30 @@ TEST_F(ResultScreenTest, AFlightThatDidNotLandPaysAsEarnedAndCountsEverythingPai
     EXPECT_TRUE(panel.scoreSubmitted());
     EXPECT_EQ(panel.counted(), 1055);
     EXPECT_EQ(text("totalTxt"), "$1.055");
+}
+
+TEST_F(ResultScreenTest, ALandingCountsItsBonusUpToExactlyWhatWasPaid) {
+    // 2 of 200 hit points left: 1 %, modifier 1.2. The bonus counted on the lines, int(0.2 x 1000),
+    // falls one short of the 200 paid on top; the total must still end on the 1200 paid.
+    auto rocket = platform::Entity::create();
+    auto hp = std::make_shared<HPComponent>(false);
+    rocket->addComponent(hp, "HP");
+    rocket->initialize("Rocket");
+    hp->init(200, 0, 0, false);
+    hp->applyTrueDamage(198);
+    RocketInfo::statistic()._moneyForTime->initValue(1000);
+    const double before = balance();
+
+    ResultScreen panel(clip, true);
+    panel.update();
+    EXPECT_DOUBLE_EQ(panel.modifier(), 1.2);
+    EXPECT_DOUBLE_EQ(balance() - before, 1200);
+    EXPECT_EQ(panel.paid(), 1200);
+    EXPECT_EQ(panel.counted(), 1200);
+    EXPECT_EQ(text("totalTxt"), "$1.200");
+    EXPECT_EQ(text("cargoTxt"), "1%");
+    EXPECT_EQ(window->descendant<platform::TextField>("bonusValue.txt.value")->text(), "+20%");
+    rocket->destroy();
 }
 
 TEST_F(ResultScreenTest, AFlightThatEarnedNothingStillShowsItsTotal) {

@@ -22,7 +22,7 @@ class Checkpoint {
     /// nothing on the other stages.
     void reached(const std::string& stage);
     /// The mark on the in-flight height bar.
-    void setImage(std::shared_ptr<platform::MovieClip> image) { _image = std::move(image); }
+    void setImage(const std::shared_ptr<platform::MovieClip>& image) { _image = image; }
     /// Takes the mark off the display and forgets it.
     void clear();
     std::shared_ptr<platform::MovieClip> image() const { return _image.lock(); }

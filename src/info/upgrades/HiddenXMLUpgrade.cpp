@@ -19,8 +19,9 @@ std::shared_ptr<HiddenXMLUpgrade> HiddenXMLUpgrade::create(const XMLData& row, s
     return upgrade;
 }
 
-HiddenXMLUpgrade::HiddenXMLUpgrade(std::string id, std::int32_t order, std::shared_ptr<UnlockManager> unlocks)
-    : XMLUpgrade(std::move(id), order), _unlocks(std::move(unlocks)) {}
+HiddenXMLUpgrade::HiddenXMLUpgrade(std::string id, std::int32_t order,
+                                   const std::shared_ptr<UnlockManager>& unlocks)
+    : XMLUpgrade(std::move(id), order), _unlocks(unlocks) {}
 
 void HiddenXMLUpgrade::initFromXML(const XMLData& row) {
     XMLUpgrade::initFromXML(row);

@@ -20,7 +20,7 @@ class HiddenXMLUpgrade : public XMLUpgrade {
     static std::shared_ptr<HiddenXMLUpgrade> create(const XMLData& row, std::int32_t order,
                                                     const std::shared_ptr<UnlockManager>& unlocks);
 
-    HiddenXMLUpgrade(std::string id, std::int32_t order, std::shared_ptr<UnlockManager> unlocks);
+    HiddenXMLUpgrade(std::string id, std::int32_t order, const std::shared_ptr<UnlockManager>& unlocks);
 
     void save() override;
     void load() override;

@@ -74,6 +74,9 @@ bool MixVoice::mixInto(std::span<float> out) {
     const std::size_t frames = out.size() / 2;
     // A pass that starts at or past the end is over before it makes a sound.
     bool endPassed = passEndIfReached();
+    if (mixSteady(out)) {
+        return endPassed;
+    }
     for (std::size_t f = 0; f < frames && _state != State::finished; ++f) {
         if (_cursor + 2.0 > static_cast<double>(_sound->decodedFrames())) {
             // Playback caught up with decoding: decode what this block needs and no more.
@@ -97,6 +100,45 @@ bool MixVoice::mixInto(std::span<float> out) {
         endPassed = passEndIfReached() || endPassed;
     }
     return endPassed;
+}
+
+bool MixVoice::mixSteady(std::span<float> out) {
+    const auto frames = static_cast<std::int64_t>(out.size() / 2);
+    const bool steady = (_state == State::playing || _state == State::followOn) && _increment == 1.0;
+    // The block ends short of the last frame, so that nothing else happens in it; it decodes what it
+    // needs first, as much as the sample-by-sample way would.
+    const double needed = _cursor + static_cast<double>(frames) + 2.0;
+    if (!steady || _cursor + static_cast<double>(frames) >= static_cast<double>(_sound->totalFrames())) {
+        return false;
+    }
+    if (needed > static_cast<double>(_sound->decodedFrames())) {
+        _sound->decodeUntil(static_cast<std::int64_t>(needed));
+        if (needed > static_cast<double>(_sound->decodedFrames())) {
+            return false;
+        }
+    }
+    const std::int16_t* from = _sound->samples().data() + static_cast<std::int64_t>(_cursor) * 2;
+    std::size_t i = 0;
+    // A gain change ramps, sample by sample, for its first few milliseconds.
+    for (; i < out.size() && (_gain[0] != _target[0] || _gain[1] != _target[1]); ++i) {
+        const double value = static_cast<float>(from[i]) * kSampleScale;
+        _gain[i % 2] = towards(_gain[i % 2], _target[i % 2]);
+        out[i] += static_cast<float>(value * _gain[i % 2]);
+    }
+    if (i % 2 == 1 && i < out.size()) {
+        out[i] += static_cast<float>(static_cast<float>(from[i]) * kSampleScale * _gain[1]);
+        ++i;
+    }
+    const double left = _gain[0];
+    const double right = _gain[1];
+    for (; i + 1 < out.size(); i += 2) {
+        const double leftValue = static_cast<float>(from[i]) * kSampleScale;
+        const double rightValue = static_cast<float>(from[i + 1]) * kSampleScale;
+        out[i] += static_cast<float>(leftValue * left);
+        out[i + 1] += static_cast<float>(rightValue * right);
+    }
+    _cursor += static_cast<double>(frames);
+    return true;
 }
 
 bool MixVoice::passEndIfReached() {

@@ -53,6 +53,9 @@ class MixVoice {
   private:
     /// At the end of the sound: runs on into its start, or finishes. Gives true when the end was reached.
     bool passEndIfReached();
+    /// Mixes a block that needs no resampling and meets no end of the sound, if this one is such a
+    /// block: the common case, kept apart so that it stays cheap.
+    bool mixSteady(std::span<float> out);
     float sampleAt(std::int64_t frame, int side) const;
 
     std::string _symbol;

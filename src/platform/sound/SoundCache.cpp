@@ -16,28 +16,44 @@ constexpr auto kInitialFrames =
 SoundCache::SoundCache(PathResolver resolve) : _resolve(std::move(resolve)) {}
 
 std::shared_ptr<DecodedSound> SoundCache::find(const std::string& symbol) {
-    if (auto found = _sounds.find(symbol); found != _sounds.end()) {
-        return found->second;
+    Entry& entry = _sounds[symbol];
+    if (entry.kept) {
+        return entry.kept;
     }
-    std::shared_ptr<DecodedSound> sound;
-    if (const std::optional<std::string> path = _resolve ? _resolve(symbol) : std::nullopt) {
-        sound = DecodedSound::open(*path, kInitialFrames);
-        if (!sound) {
+    if (auto playing = entry.playing.lock()) {
+        return playing;
+    }
+    return entry.unreadable ? nullptr : open(symbol, entry);
+}
+
+std::shared_ptr<DecodedSound> SoundCache::open(const std::string& symbol, Entry& entry) {
+    const std::optional<std::string> path = _resolve ? _resolve(symbol) : std::nullopt;
+    std::shared_ptr<DecodedSound> sound = path ? DecodedSound::open(*path, kInitialFrames) : nullptr;
+    if (!sound) {
+        if (path) {
             std::cerr << "sound " << symbol << ": cannot read " << *path << " as Ogg Vorbis\n";
         }
+        entry.unreadable = true;
+        return nullptr;
     }
-    _sounds.emplace(symbol, sound);
+    if (static_cast<double>(sound->totalFrames()) * kMsPerSecond >
+        kLongestKeptMs * static_cast<double>(sound->sampleRate())) {
+        entry.playing = sound;
+    } else {
+        entry.kept = sound;
+    }
     return sound;
 }
 
 void SoundCache::put(const std::string& symbol, std::shared_ptr<DecodedSound> sound) {
-    _sounds.insert_or_assign(symbol, std::move(sound));
+    _sounds.insert_or_assign(symbol, Entry{sound, {}, sound == nullptr});
 }
 
 bool SoundCache::preload(const std::string& symbol) {
     std::shared_ptr<DecodedSound> sound = find(symbol);
     if (sound) {
         sound->decodeUntil(sound->totalFrames());
+        _sounds[symbol].kept = sound;
     }
     return sound != nullptr;
 }

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-/// Sounds by symbol, each decoded once and kept for the run. The file of a symbol comes from a resolver,
-/// which the asset library supplies.
+/// Sounds by symbol, each decoded once and kept for the run; a long one (a tune) is kept only while
+/// something plays it, since decoded it holds megabytes, and is opened again when next played. The file
+/// of a symbol comes from a resolver, which the asset library supplies.
 class SoundCache : public SoundLookup {
   public:
     /// Gives the Ogg Vorbis file of a symbol, or nothing when the symbol names no sound.
@@ -31,10 +32,19 @@ class SoundCache : public SoundLookup {
 
     /// How much of a sound is decoded when it is first opened; effects are shorter and so come whole.
     static constexpr int kInitialMs = 3000;
+    /// Sounds longer than this are held only while they play, unless preloaded or put.
+    static constexpr int kLongestKeptMs = 20000;
 
   private:
+    struct Entry {
+        std::shared_ptr<DecodedSound> kept;
+        std::weak_ptr<DecodedSound> playing;
+        bool unreadable = false;
+    };
+    std::shared_ptr<DecodedSound> open(const std::string& symbol, Entry& entry);
+
     PathResolver _resolve;
-    std::map<std::string, std::shared_ptr<DecodedSound>, std::less<>> _sounds;  // null: could not be read
+    std::map<std::string, Entry, std::less<>> _sounds;
 };
 
 }  // namespace platform

@@ -89,9 +89,7 @@ void SoundMixer::mix(std::span<float> interleavedStereo) {
         }
     }
     std::erase_if(_voices, [](const auto& voice) { return voice->state() == MixVoice::State::finished; });
-    for (float& sample : interleavedStereo) {
-        sample = std::clamp(sample, -1.0F, 1.0F);
-    }
+    _limiter.process(frames);
 }
 
 void SoundMixer::closeFollowOnWindow() {

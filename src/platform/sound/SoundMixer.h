@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/MixLimiter.h"
 #include "platform/sound/SoundTransform.h"
 
 namespace platform {
@@ -50,7 +51,7 @@ class SoundMixer {
                                        const SoundTransform& transform, PassOptions options = {});
 
     /// Writes the next frames of sound into `interleavedStereo` (left, right, left, ...), overwriting it
-    /// with the sum of every pass. Samples lie within [-1, 1]. A span of odd length leaves its last
+    /// with the sum of every pass, held under `MixLimiter::kCeiling`. A span of odd length leaves its last
     /// sample at 0.
     void mix(std::span<float> interleavedStereo);
     int sampleRate() const { return kSampleRate; }
@@ -73,6 +74,7 @@ class SoundMixer {
     std::vector<std::shared_ptr<MixVoice>> _voices;
     std::vector<std::shared_ptr<SoundChannel>> _endedSinceLastPoll;
     std::vector<float> _scratch;
+    MixLimiter _limiter;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "upg_ach_game/player/PlayerInfo.h"
 #include "upg_ach_game/player/Stat.h"
 #include "upg_ach_game/player/Statistic.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 
 namespace velmorra {
 
@@ -33,7 +34,6 @@ constexpr const char* kInstallSound = "InstallSnd";
 constexpr const char* kMoneySpent = "money_spent";
 /// A key of this form plus one character shows that character on the lock.
 constexpr std::string_view kNumberedKey = "unl_pt";
-constexpr int kDigitBase = 10;
 
 bool isType(const BasePart& part, const char* type) {
     return part.type == type;
@@ -160,13 +160,7 @@ void Cell::showMoneyCe(std::int32_t price) {
     if (!digits) {
         return;
     }
-    std::int64_t rest = price;
-    for (int place = 0; place < kPriceDigits; ++place) {
-        if (auto digit = digits->child<MovieClip>("ms" + std::to_string(place))) {
-            digit->gotoAndStop(1 + static_cast<int>(rest % kDigitBase));
-        }
-        rest /= kDigitBase;
-    }
+    DigitCounter::show(*digits, price, kPriceDigits);
 }
 
 void Cell::destroy() {

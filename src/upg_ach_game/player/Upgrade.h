@@ -26,7 +26,7 @@ class Upgrade : public std::enable_shared_from_this<Upgrade> {
     virtual ~Upgrade();
 
     virtual std::shared_ptr<platform::MovieClip> getImage() const { return _image.lock(); }
-    virtual void activateOverOut(Callback /*over*/ = nullptr, Callback /*out*/ = nullptr) {}
+    virtual void activateOverOut(const Callback& /*over*/ = nullptr, const Callback& /*out*/ = nullptr) {}
     virtual void deactivateOverOut() {}
     /// Binds the container's child named by the id when none is bound, shows the level and wires the
     /// buy button; `callback` runs after each purchase.

@@ -7,13 +7,10 @@
 #include "upg_ach_game/player/AchievementManager.h"
 #include "upg_ach_game/player/PlayerInfo.h"
 #include "upg_ach_game/player/UpgradeManager.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 #include "upg_ach_game/screens/MessengerHook.h"
 
 namespace velmorra {
-
-namespace {
-constexpr int kDigitBase = 10;
-}  // namespace
 
 UpgradesScreenTemplate::UpgradesScreenTemplate() {
     _window = std::dynamic_pointer_cast<platform::MovieClip>(
@@ -44,16 +41,8 @@ void UpgradesScreenTemplate::onBuy() {
 }
 
 void UpgradesScreenTemplate::showMoneySh(std::int32_t value) {
-    auto digits = windowChild<platform::DisplayObjectContainer>("resuorseStr");
-    if (!digits) {
-        return;
-    }
-    std::int64_t rest = value;
-    for (int i = 0; i < kMoneyDigits; ++i) {
-        if (auto digit = digits->child<platform::MovieClip>("ms" + std::to_string(i))) {
-            digit->gotoAndStop(1 + static_cast<int>(rest % kDigitBase));
-        }
-        rest /= kDigitBase;
+    if (auto digits = windowChild<platform::DisplayObjectContainer>("resuorseStr")) {
+        DigitCounter::show(*digits, value, kMoneyDigits);
     }
 }
 

@@ -94,5 +94,27 @@ TEST(SoundCache, FindsBySymbolOnceAndNamesWhatItCannotRead) {
     EXPECT_EQ(resolved, 4);
 }
 
+TEST(SoundCache, HoldsATuneOnlyWhileItIsPlayedAndAnEffectForTheRun) {
+    // The game's own tune runs well past the longest kept sound; the tone is half a second.
+    SoundCache cache([](const std::string& symbol) -> std::optional<std::string> {
+        return symbol == "Tune" ? std::string(VELMORRA_SOURCE_DIR) + "/assets/sounds/GameMusic.ogg"
+                                : kFixtures + "tone441.ogg";
+    });
+    auto tune = cache.find("Tune");
+    ASSERT_NE(tune, nullptr);
+    ASSERT_GT(tune->durationMs(), SoundCache::kLongestKeptMs);
+    EXPECT_EQ(cache.find("Tune"), tune) << "one copy while it plays";
+    std::weak_ptr<DecodedSound> played = tune;
+    tune.reset();
+    EXPECT_TRUE(played.expired()) << "the cache let the tune go with its last player";
+    EXPECT_NE(cache.find("Tune"), nullptr) << "and opens it again when next played";
+
+    std::weak_ptr<DecodedSound> effect = cache.find("Tone");
+    EXPECT_FALSE(effect.expired());
+    EXPECT_TRUE(cache.preload("Tune"));
+    std::weak_ptr<DecodedSound> preloaded = cache.find("Tune");
+    EXPECT_FALSE(preloaded.expired()) << "a preloaded tune stays";
+}
+
 }  // namespace
 }  // namespace platform

@@ -186,7 +186,7 @@ TEST_F(SoundMixerTest, RefusesWhatItCannotPlay) {
     }
     EXPECT_EQ(mixer.play("Long", 0.0, {}), nullptr);
     const std::vector<float> loud = mix(4);
-    EXPECT_FLOAT_EQ(loud[0], 1.0F) << "the sum is held within [-1, 1]";
+    EXPECT_FLOAT_EQ(loud[0], static_cast<float>(MixLimiter::kCeiling)) << "the sum of 32 halves is held down";
 }
 
 TEST_F(SoundMixerTest, AStartPastTheEndEndsAtOnce) {

@@ -6,7 +6,6 @@
 #include "game/components/forHelp/FlightHelpPage.h"
 #include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/EngineComponent.h"
-#include "game/components/gui/DigitCounter.h"
 #include "game/components/gui/RocketLink.h"
 #include "game/components/gui/TaskListPanel.h"
 #include "info/GameStatistic.h"
@@ -22,6 +21,7 @@
 #include "settings/GameSettings.h"
 #include "support/display/MessageManager.h"
 #include "upg_ach_game/player/Stat.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 
 namespace velmorra {
 
@@ -139,14 +139,23 @@ void UIComponent::updateFuelGauges() {
         if (auto needle = part("heightBar.fuel.fuel.fuelArrow")) {
             needle->setY(kFuelRest - platform::toInt32(engine->fuelPercent() * kFuelTravel));
         }
+        showFill("heightBar.fuel.fuel.fuelFill", engine->fuelPercent());
     }
     if (auto boosters = platform::lookup<BoosterComponent>("Rocket", "Boosters")) {
         if (auto needle = part("heightBar.boosters.boosters.fuelArrow")) {
             needle->setY(kBoosterFuelRest - platform::toInt32(boosters->fuelPercent() * kBoosterFuelTravel));
         }
+        showFill("heightBar.boosters.boosters.fuelFill", boosters->fuelPercent());
         if (auto needle = part("heightBar.boosters.boosters.heatArrow")) {
             needle->setRotation(kHeatRest + kHeatSweep * boosters->heatPercent());
         }
+    }
+}
+
+void UIComponent::showFill(std::string_view path, double fraction) {
+    // The fill's art is as long as its needle's travel, drawn up from the needle's rest.
+    if (auto fill = part(path)) {
+        fill->setScaleY(unit(fraction));
     }
 }
 

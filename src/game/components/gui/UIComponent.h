@@ -132,6 +132,8 @@ class UIComponent : public platform::TickedComponent {
 
     void updateNeedles();
     void updateFuelGauges();
+    /// A gauge's fill, when its art has one, scaled to the fraction (0 to 1) from the needle's rest.
+    void showFill(std::string_view path, double fraction);
     void setBarHeight(double height);
     void wireTouch(bool on);
     void onSelfDestruct(platform::Event& event);

@@ -4,7 +4,6 @@
 
 #include "game/builders/BgBuilder.h"
 #include "game/components/forRocket/FlightStage.h"
-#include "game/components/gui/DigitCounter.h"
 #include "game/components/gui/UIComponent.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
@@ -13,6 +12,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "settings/GameSettings.h"
 #include "upg_ach_game/player/Stat.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 
 namespace velmorra {
 

@@ -1,4 +1,4 @@
-#include "game/components/gui/DigitCounter.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@ namespace {
 constexpr std::int64_t kBase = 10;
 }
 
-void DigitCounter::show(platform::DisplayObjectContainer& counter, std::int64_t value) {
+void DigitCounter::show(platform::DisplayObjectContainer& counter, std::int64_t value, int places) {
     std::int64_t rest = value < 0 ? -value : value;
-    for (int place = 0; place < PLACES; ++place) {
+    for (int place = 0; place < places; ++place) {
         if (auto digit = counter.child<platform::MovieClip>("ms" + std::to_string(place))) {
             digit->gotoAndStop(1 + static_cast<int>(rest % kBase));
         }
