@@ -13,8 +13,6 @@ namespace velmorra {
 namespace {
 /// Segment numbers per stage: the sky counts 0 to 100, space from 100, Mars from 200.
 constexpr double kSegmentsPerStage = 100.0;
-constexpr std::int32_t kSpaceFirst = 100;
-constexpr std::int32_t kMarsFirst = 200;
 }  // namespace
 
 Level& Level::instance() {
@@ -37,14 +35,14 @@ std::int32_t Level::segmentAt(double height) const {
     }
     if (level() == SPACE) {
         const double space = stages.getHeight(SPACE);
-        return kSpaceFirst + platform::toInt32(kSegmentsPerStage * (height - sky) / (space - sky));
+        return SPACE_FIRST + platform::toInt32(kSegmentsPerStage * (height - sky) / (space - sky));
     }
-    return kMarsFirst + platform::toInt32(kSegmentsPerStage * height / stages.getHeight(MARS));
+    return MARS_FIRST + platform::toInt32(kSegmentsPerStage * height / stages.getHeight(MARS));
 }
 
 std::int32_t Level::decorSegmentAt(double height) const {
     if (level() == SPACE) {
-        return kSpaceFirst +
+        return SPACE_FIRST +
                platform::toInt32(kSegmentsPerStage * height / BgBuilder::instance().getHeight(SPACE));
     }
     return segmentAt(height);

@@ -21,6 +21,11 @@ class Level {
     static constexpr const char* SKY = "sky";
     static constexpr const char* SPACE = "space";
     static constexpr const char* MARS = "mars";
+    /// The first segment number of each stage, and the first past Mars.
+    static constexpr std::int32_t SKY_FIRST = 0;
+    static constexpr std::int32_t SPACE_FIRST = 100;
+    static constexpr std::int32_t MARS_FIRST = 200;
+    static constexpr std::int32_t AFTER_MARS = 300;
 
     static Level& instance();
 

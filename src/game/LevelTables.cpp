@@ -1,10 +1,13 @@
 // The world's content: for each segment, the percent chance of each obstacle, pick-up and decor symbol
-// per draw. A 0 in a row of the obstacle and pick-up tables leaves the symbol out of that segment.
+// per draw. A 0 in a row of the obstacle and pick-up tables leaves the symbol out of that segment. The
+// segments a stage defines are those its rows name.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <set>
+#include <vector>
 
 #include "game/Level.h"
 
@@ -204,13 +207,35 @@ void fillDecor(LevelPartData& part, std::int32_t segment) {
     }
 }
 
+/// The segments of [first, last) that some row of the tables above names, rising.
+std::vector<std::int32_t> segmentsBetween(std::int32_t first, std::int32_t last) {
+    std::set<std::int32_t> found;
+    const auto take = [&](std::int32_t segment) {
+        if (segment >= first && segment < last) {
+            found.insert(segment);
+        }
+    };
+    for (const auto& row : kSkyObstacles) {
+        take(row.segment);
+    }
+    for (const auto& row : kSpaceObstacles) {
+        take(row.segment);
+    }
+    for (const auto& row : kBonuses) {
+        take(row.segment);
+    }
+    for (const auto& row : kDecor) {
+        take(row.segment);
+    }
+    return {found.begin(), found.end()};
+}
+
 }  // namespace
 
 const std::vector<std::int32_t>& Level::definedSegments(const std::string& stage) {
-    static const std::vector<std::int32_t> sky = {0,  4,  10, 15, 20, 26, 33, 40,
-                                                  46, 53, 60, 67, 73, 80, 87, 94};
-    static const std::vector<std::int32_t> space = {100, 115, 118, 121, 146, 153, 156, 170, 176, 182, 190};
-    static const std::vector<std::int32_t> mars = {200};
+    static const std::vector<std::int32_t> sky = segmentsBetween(SKY_FIRST, SPACE_FIRST);
+    static const std::vector<std::int32_t> space = segmentsBetween(SPACE_FIRST, MARS_FIRST);
+    static const std::vector<std::int32_t> mars = segmentsBetween(MARS_FIRST, AFTER_MARS);
     if (stage == SKY) {
         return sky;
     }

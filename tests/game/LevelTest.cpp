@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Run.h"
 
 namespace velmorra {
@@ -97,6 +99,11 @@ TEST_F(LevelTest, ClearingBuildsNewTablesAndKeepsTheStage) {
 }
 
 TEST_F(LevelTest, ChancesAddUpToAtMostOneHundred) {
+    EXPECT_EQ(Level::definedSegments(Level::SKY),
+              (std::vector<std::int32_t>{0, 4, 10, 15, 20, 26, 33, 40, 46, 53, 60, 67, 73, 80, 87, 94}));
+    EXPECT_EQ(Level::definedSegments(Level::SPACE),
+              (std::vector<std::int32_t>{100, 115, 118, 121, 146, 153, 156, 170, 176, 182, 190}));
+    EXPECT_EQ(Level::definedSegments(Level::MARS), std::vector<std::int32_t>{200});
     for (const char* stage : {Level::SKY, Level::SPACE, Level::MARS}) {
         for (std::int32_t n : Level::definedSegments(stage)) {
             const auto part = Level::buildPart(n);

@@ -114,8 +114,10 @@ def helicopter(flip):
               ['frame="2" scaleX="0.35"', 'frame="3" scaleX="-0.35"', 'frame="4" scaleX="-1"',
                'frame="5" scaleX="-0.35"', 'frame="6" scaleX="0.35"']),
     ]
-    cabin_p = [(-18, -8), (-8, -17), (20, -17), (38, -11), (45, 2), (40, 21), (-14, 21), (-18, 10)]
-    tail_p = [(-14, -10), (-52, -6.5), (-62, -21), (-67, -21), (-62, -1), (-14, 6)]
+    # The outlines leave out the thin skids and the top of the fin: an outline round them would take
+    # in the sky between the skids and above the boom.
+    cabin_p = [(-18, -8), (-8, -17), (20, -17), (38, -11), (45, 2), (38, 13), (-10, 15), (-18, 10)]
+    tail_p = [(-14, -10), (-54.7, -10), (-64.25, -10), (-62, -1), (-14, 6)]
     write_clip("HelicImg" + s, children, [cabin_p, tail_p], frames=6, flip=flip)
 
 

@@ -114,11 +114,22 @@ def saucer(name):
         '    <child symbol="%sLamps0Art" from="13" to="18"/>' % stem,
         '    <child symbol="%sLamps1Art" from="19" to="24"/>' % stem,
     ]
-    bottom = belly + (8 if name == "NLO2Img" else 2)
-    poly = [(-rx, 0), (-rx * 0.55, -top), (-dome, -top - dome_h * 0.6), (-dome * 0.4, -top - dome_h),
-            (dome * 0.4, -top - dome_h), (dome, -top - dome_h * 0.6), (rx * 0.55, -top), (rx, 0),
-            (rx * 0.4, bottom), (-rx * 0.4, bottom)]
-    return children, [reduce_hull(poly, 8)]
+    # Two outlines on the drawn curves: the lens of the hull, and the dome standing on it.
+    lens = ([bezier((-rx, 0), (-rx * 0.55, -top * 1.35), (rx * 0.55, -top * 1.35), (rx, 0), t)
+             for t in (0, 0.2, 0.5, 0.8)] +
+            [bezier((rx, 0), (rx * 0.55, belly * 1.35), (-rx * 0.55, belly * 1.35), (-rx, 0), t)
+             for t in (0, 0.2, 0.5, 0.8)])
+    side = ((-dome, -top * 0.6), (-dome, -top - dome_h * 0.9), (-dome * 0.55, -top - dome_h), (0, -top - dome_h))
+    cap = [bezier(*side, t) for t in (0, 0.45, 0.75)]
+    cap = cap + [(0, -top - dome_h)] + [(-x, y) for x, y in reversed(cap)]
+    return children, [lens, cap]
+
+
+def bezier(p0, p1, p2, p3, t):
+    """The point at `t` of a cubic curve."""
+    u = 1 - t
+    return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                 for a, b, c, d in zip(p0, p1, p2, p3))
 
 
 # ---------------------------------------------------------------- satellites and stations
@@ -167,8 +178,8 @@ def sputnik2():
     svg = Art(*box(-55, -25, 55, 16))
     line(svg, -54, 0, 54, 0, INK, 3)
     line(svg, -54, 0, 54, 0, tone("silver"), 1.2)
-    solar_wing(svg, -54, -18, -9, 9)
-    solar_wing(svg, 18, 54, -9, 9)
+    solar_wing(svg, -54, -11, -9, 9)
+    solar_wing(svg, 11, 54, -9, 9)
     # the dish on its mast
     line(svg, 0, -14, 0, -19, INK, 1.4)
     dish = "M-9,-24 C-6,-17 6,-17 9,-24 Z"
@@ -189,7 +200,8 @@ def sputnik2():
                 '      <key frame="36" alpha="0" ease="out"/>', '      <key frame="38" alpha="1"/>',
                 '      <key frame="44" alpha="0"/>', '    </child>']
     wings = [(-55, -10), (55, -10), (55, 10), (-55, 10)]
-    core = [(-12, -15), (-9, -25), (9, -25), (12, -15), (12, 15), (-12, 15)]
+    # The body without its small dish, whose bowl would leave sky in any outline round both.
+    core = [(-12, -14), (12, -14), (12, 15), (-12, 15)]
     return children, [wings, core], 44
 
 
@@ -198,8 +210,8 @@ def station1():
     line(svg, -88, 0, 88, 0, INK, 4)
     line(svg, -88, 0, 88, 0, tone("silver"), 2)
     for sx in (-1, 1):
-        solar_wing(svg, sx * 26, sx * 58, -11, 11)
-        solar_wing(svg, sx * 60, sx * 88, -11, 11)
+        solar_wing(svg, sx * 14, sx * 58, -11, 11)
+        solar_wing(svg, sx * 58, sx * 88, -11, 11)
     # a stack of modules, cream with coral bands
     mods = [(-44, -30, 9), (-30, -10, 12), (-10, 22, 15), (22, 36, 11)]
     for y0, y1, hw in mods:
@@ -234,9 +246,11 @@ def station2():
     line(svg, -100, 0, 100, 0, INK, 4)
     line(svg, -100, 0, 100, 0, tone("silver"), 2)
     for sx in (-1, 1):
-        solar_wing(svg, sx * 56, sx * 100, -9, 9)
-    # the wheel: a rim with windows, spokes, a hub
+        solar_wing(svg, sx * 46, sx * 100, -9, 9)
+    # the wheel: a rim with windows round a glazed deck, spokes, a hub
     rim_o, rim_i = ellipse_d(0, 0, 48, 48), ellipse_d(0, 0, 38, 38)
+    deck = svg.radial([(0, tone("teal", 1)), (0.6, tone("navy")), (1, tone("navy", 2))], 0.4, 0.35, 0.75)
+    svg.add('<path d="%s" fill="%s"/>' % (rim_i, deck))
     d = rim_o + " " + rim_i
     g = svg.radial([(0, "#ffffff"), (0.5, tone("white")), (1, tone("white", 2))], 0.35, 0.3, 0.8)
     svg.add('<path d="%s" fill="%s" fill-rule="evenodd"/>' % (d, g))

@@ -19,6 +19,8 @@ from worldkit import Art, ClipFile, glow, ink, lit, rrect_d
 SUBJECT = "story"
 clips = ClipFile("story", "The story's scenes and the comic of the landing on Mars.")
 W, H = 480, 800
+# px from the scene's top to the flight's window, which holds the landing comic
+WINDOW_Y = 60
 
 
 def sky(svg, stops):
@@ -168,7 +170,8 @@ def scene_workshop():
         svg.add('<path d="M340,%d H380 M340,%d L380,%d" stroke="%s" stroke-width="3"/>' % (y, y, y + 30, tone("amber", 2)))
     svg.add('<path d="M340,430 V640 M380,430 V640" stroke="%s" stroke-width="5"/>' % tone("amber"))
     svg.add('<path d="M340,430 V640 M380,430 V640" stroke="%s" stroke-width="1" fill="none" opacity="0.6"/>' % INK)
-    # parts waiting on the floor: an engine bell, a fin, a wrench
+    # parts waiting on the floor: an engine bell, a fin, a wrench, lying clear of the NEXT button
+    svg.add('<g transform="translate(0 -44)">')
     bell = "M70,700 L110,700 L122,740 L58,740 Z"
     lit(svg, bell, "silver", 58, 122)
     svg.add('<rect x="76" y="688" width="28" height="12" fill="%s" stroke="%s" stroke-width="1.6"/>' % (tone("steel"), INK))
@@ -178,6 +181,7 @@ def scene_workshop():
             'stroke="%s" stroke-width="1.4"/><circle cx="150" cy="730" r="9" fill="%s" stroke="%s" stroke-width="1.4"/>'
             '<rect x="140" y="726" width="10" height="8" fill="#232b4f"/></g>'
             % (tone("silver"), INK, tone("silver"), INK))
+    svg.add('</g>')
     svg.write(SUBJECT, "StoryWorkshopArt")
 
 
@@ -215,9 +219,9 @@ def scene_mars():
     svg = Art(0, 0, W, H)
     sky(svg, [(0, "#2a1a3a"), (0.3, "#a8573a"), (0.55, "#e8a25a"), (0.7, "#f5c27a")])
     starfield(svg, 12, 30, 160)
-    # the Earth, small and far
-    svg.add('<circle cx="90" cy="110" r="12" fill="#3f7fd8" stroke="#9fe6ff" stroke-width="2"/>')
-    svg.add('<path d="M82,104 C88,100 94,106 90,112 C86,114 82,110 82,104 Z" fill="#7ed957"/>')
+    # the Earth, small and far, below the caption
+    svg.add('<circle cx="90" cy="200" r="12" fill="#3f7fd8" stroke="#9fe6ff" stroke-width="2"/>')
+    svg.add('<path d="M82,194 C88,190 94,196 90,202 C86,204 82,200 82,194 Z" fill="#7ed957"/>')
     svg.add('<circle cx="380" cy="190" r="24" fill="#fff4e0" opacity="0.85"/>')
     hills(svg, 470, 22, "#c9693a", 21, 60)
     hills(svg, 520, 16, "#b5532c", 22, 50)
@@ -395,16 +399,19 @@ def comic_clips():
     c.add('    <child symbol="ComicWarningArt"/>')
     c.add('  </clip>')
     c.add('  <button name="ComicContinueBtn" up="ComicBtnArt" down="ComicBtnDownArt"/>')
+    # The comic opens inside the flight's window, which sits WINDOW_Y below the scene's top; its
+    # page is raised by as much, so that it covers the whole scene.
+    top = -WINDOW_Y
     c.add('  <clip name="EndComicsWindow" frames="4">')
     c.add('    <frame n="1 2 3 4" do="stop"/>')
-    c.add('    <child symbol="ComicPageArt"/>')
-    c.add('    <child symbol="ComicPanel1Mov" to="3"/>')
-    c.add('    <child symbol="ComicPanel2Mov" from="2" to="3"/>')
-    c.add('    <child symbol="ComicPanel3Mov" from="3" to="3"/>')
-    c.add('    <child symbol="ComicEndCardMov" from="4"/>')
-    c.add('    <child name="score" symbol="ComicScore" x="240" y="400"/>')
-    c.add('    <child name="warning" symbol="ComicWarning" x="240" y="400"/>')
-    c.add('    <child name="btn" symbol="ComicContinueBtn" x="240" y="730"/>')
+    c.add('    <child symbol="ComicPageArt" y="%d"/>' % top)
+    c.add('    <child symbol="ComicPanel1Mov" y="%d" to="3"/>' % top)
+    c.add('    <child symbol="ComicPanel2Mov" y="%d" from="2" to="3"/>' % top)
+    c.add('    <child symbol="ComicPanel3Mov" y="%d" from="3" to="3"/>' % top)
+    c.add('    <child symbol="ComicEndCardMov" y="%d" from="4"/>' % top)
+    c.add('    <child name="score" symbol="ComicScore" x="240" y="%d"/>' % (top + 400))
+    c.add('    <child name="warning" symbol="ComicWarning" x="240" y="%d"/>' % (top + 400))
+    c.add('    <child name="btn" symbol="ComicContinueBtn" x="240" y="%d"/>' % (top + 730))
     c.add('  </clip>')
 
 

@@ -36,11 +36,14 @@ struct Kind {
     std::int32_t radar;
     const char* hint;
 };
+// clang-format off
 constexpr Kind kKinds[] = {
-    {BonusBuilder::MONEY, PartStats::MONEY_GATH, RadarObject::MONEY, IngameHelpManager::MONEY},
-    {BonusBuilder::FUEL, PartStats::REFUELING, RadarObject::FUEL, IngameHelpManager::FUEL},
-    {BonusBuilder::REPAIR, PartStats::REPAIR, RadarObject::REPAIR, IngameHelpManager::REPAIR},
+    // kind                  multiplier             radar                 hint
+    {BonusBuilder::MONEY,    PartStats::MONEY_GATH, RadarObject::MONEY,   IngameHelpManager::MONEY},
+    {BonusBuilder::FUEL,     PartStats::REFUELING,  RadarObject::FUEL,    IngameHelpManager::FUEL},
+    {BonusBuilder::REPAIR,   PartStats::REPAIR,     RadarObject::REPAIR,  IngameHelpManager::REPAIR},
 };
+// clang-format on
 
 /// The pick-ups; each key is also its picture.
 struct Pickup {
@@ -48,12 +51,18 @@ struct Pickup {
     std::int32_t type;
     double power;
 };
+// clang-format off
 constexpr Pickup kPickups[] = {
-    {"bns.SMoneyImg", BonusBuilder::MONEY, 50},   {"bns.MMoneyImg", BonusBuilder::MONEY, 60},
-    {"bns.BMoneyImg", BonusBuilder::MONEY, 70},   {"bns.VBMoneyImg", BonusBuilder::MONEY, 80},
-    {"bns.SFuelImg", BonusBuilder::FUEL, 100},    {"bns.MFuelImg", BonusBuilder::FUEL, 120},
-    {"bns.RepairImg", BonusBuilder::REPAIR, 150},
+    // key               kind                   base power
+    {"bns.SMoneyImg",    BonusBuilder::MONEY,   50},
+    {"bns.MMoneyImg",    BonusBuilder::MONEY,   60},
+    {"bns.BMoneyImg",    BonusBuilder::MONEY,   70},
+    {"bns.VBMoneyImg",   BonusBuilder::MONEY,   80},
+    {"bns.SFuelImg",     BonusBuilder::FUEL,    100},
+    {"bns.MFuelImg",     BonusBuilder::FUEL,    120},
+    {"bns.RepairImg",    BonusBuilder::REPAIR,  150},
 };
+// clang-format on
 
 /// One circle as wide as the picture's larger side, weightless.
 constexpr double kRadiusFactor = 1.0;

@@ -8,6 +8,7 @@
 #include "game/components/forObjects/TeleportComponent.h"
 #include "game/components/forRocket/AnimOnCollisionComponent.h"
 #include "game/components/gameHelpers/LibraryClip.h"
+#include "game/components/gui/radar/RadarObject.h"
 #include "game/components/misc/PhysicsManagerComponent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/entity/DisplayObjectRenderer.h"
@@ -25,7 +26,6 @@ constexpr double kWellPower = 120;
 constexpr std::int32_t kWellRadius = 1000;
 constexpr std::int32_t kPull = -1;
 constexpr std::int32_t kPush = 1;
-constexpr std::int32_t kCheckpointBlip = 10;
 constexpr const char* kCheckpointName = "Checkpoint";
 
 ObstacleBuilder::EntityPtr attach(ObstacleBuilder::EntityPtr entity,
@@ -88,7 +88,7 @@ ObstacleBuilder::EntityPtr ObstacleBuilder::checkpoint(const char* art, platform
     entity->addComponent(body, "Spatial");
     entity->addComponent(render, "Render");
     if (platform::EntityRegistry::instance().lookup<platform::Component>("game", "radar")) {
-        entity->addComponent(std::make_shared<RegisterToRadarComponent>(kCheckpointBlip), "reg");
+        entity->addComponent(std::make_shared<RegisterToRadarComponent>(RadarObject::CHECKPOINT), "reg");
     }
     entity->addComponent(std::make_shared<CheckpointMatkComponent>(), "check");
     entity->initialize(kCheckpointName);

@@ -3,6 +3,7 @@
 
 #include "game/builders/ObstacleBuilder.h"
 #include "game/components/forObjects/WorldLinks.h"
+#include "game/components/gui/radar/RadarObject.h"
 #include "info/IngameHelpManager.h"
 #include "info/RocketInfo.h"
 #include "info/parts/PartStats.h"
@@ -22,9 +23,9 @@ constexpr unsigned UFO = ObstacleBuilder::kUfo;
 constexpr unsigned SENSOR = ObstacleBuilder::kSensor;
 constexpr unsigned MIRROR = ObstacleBuilder::kDirRand;
 
-constexpr std::int32_t OBSTACLE = 4;
-constexpr std::int32_t SPEED_UP = 5;
-constexpr std::int32_t SHOCK = 12;
+constexpr std::int32_t OBSTACLE = RadarObject::OBSTACLE;
+constexpr std::int32_t SPEED_UP = RadarObject::SPEED_UP;
+constexpr std::int32_t SHOCK = RadarObject::SHOCK;
 
 /// One line of the kinds table; a dash in the table is 0 or "".
 struct Line {

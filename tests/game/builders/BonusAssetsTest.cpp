@@ -3,11 +3,13 @@
 #include <set>
 #include <string>
 
+#include "game/DrawnPictures.h"
 #include "game/Level.h"
 #include "game/builders/BonusBuilder.h"
 #include "game/components/forRocket/RocketHitFixture.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/BitmapData.h"
+#include "platform/entity/DisplayObjectRenderer.h"
 #include "support/engine/BitmapDataLibrary.h"
 
 namespace velmorra {
@@ -42,13 +44,21 @@ TEST_F(BonusAssetsTest, EverySegmentPickupIsBuiltAtTheSizeOfItsPicture) {
         GTEST_SKIP() << "the pick-up art is not drawn yet:" << missing;
     }
     for (const std::string& key : keys) {
-        const auto pickup = builder.createBonus(key, {0, -3000});
         const auto picture = BitmapDataLibrary::instance().getBtimapData(key);
-        ASSERT_TRUE(pickup && picture) << key;
-        EXPECT_EQ(pickup->component<platform::PhysicsBodyComponent>("Spatial")->size(),
-                  (platform::Point{picture->width(), picture->height()}))
-            << key;
-        pickup->destroy();
+        for (int i = 0; i < 2; ++i) {
+            const auto pickup = builder.createBonus(key, {0, -3000});
+            ASSERT_TRUE(pickup && picture) << key;
+            EXPECT_EQ(pickup->component<platform::PhysicsBodyComponent>("Spatial")->size(),
+                      (platform::Point{picture->width(), picture->height()}))
+                << key;
+            // Every pick-up of a kind shows the one cached copy of its pixels: nothing is decoded again.
+            std::vector<const platform::Bitmap*> shown;
+            collectBitmaps(*pickup->component<platform::DisplayObjectRenderer>("Render")->displayObject(),
+                           shown);
+            ASSERT_EQ(shown.size(), 1U) << key;
+            EXPECT_EQ(shown.front()->bitmapData(), picture) << key;
+            pickup->destroy();
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <vector>
 
+#include "game/DrawnPictures.h"
 #include "game/WorldFixture.h"
 #include "game/builders/ObstacleArt.h"
 #include "game/components/forObjects/ObstMoveForwardComponent.h"
@@ -14,6 +17,7 @@
 #include "game/components/forRocket/ShockComponent.h"
 #include "game/components/gameHelpers/LibraryClip.h"
 #include "info/GameStatistic.h"
+#include "platform/entity/DisplayObjectRenderer.h"
 #include "platform/physics/CircleCollisionShape.h"
 #include "platform/physics/PolygonCollisionShape.h"
 
@@ -102,6 +106,32 @@ TEST_F(ObstacleBuilderTest, NamesCountOnForTheWholeRun) {
         EXPECT_FALSE(builder.createObstacle(nothing, {})) << nothing;
     }
     EXPECT_EQ(make("obs.ZondImg")->name(), "obst3") << "keys that make nothing take no number";
+}
+
+TEST_F(ObstacleBuilderTest, MakingObstaclesReadsNoFileAndDecodesNoPictureAgain) {
+    // The library has read its files when it loaded: without them, every kind is still made.
+    std::filesystem::remove_all(assets.path());
+    const auto picture =
+        std::dynamic_pointer_cast<platform::Bitmap>(platform::AssetLibrary::instance().create("TestBody"));
+    ASSERT_TRUE(picture);
+    for (const auto& [key, kind] : builder.kinds()) {
+        if (kind.func != ObstacleBuilder::Factory::Simple) {
+            continue;
+        }
+        for (int i = 0; i < 2; ++i) {
+            const auto obstacle = make(key.c_str(), {0, -2000.0 - 400 * i});
+            ASSERT_TRUE(obstacle) << key;
+            std::vector<const platform::Bitmap*> shown;
+            collectBitmaps(*obstacle->component<platform::DisplayObjectRenderer>("Render")->displayObject(),
+                           shown);
+            ASSERT_FALSE(shown.empty()) << key;
+            for (const auto* bitmap : shown) {
+                // One set of pixels per picture for the run: the device decodes it once, for all.
+                EXPECT_EQ(bitmap->bitmapData(), picture->bitmapData()) << key;
+            }
+            obstacle->destroy();
+        }
+    }
 }
 
 TEST_F(ObstacleBuilderTest, SpeedGateSnapsToItsGridCell) {

@@ -122,6 +122,9 @@ TEST_F(StreamingTest, ALongClimbStaysBounded) {
     }
     const auto effects = SoundManager::instance().getGroup(SoundManager::SFX);
     std::size_t mostEntities = 0, mostSounds = 0, mostBitmaps = 0, mostQueued = 0;
+    std::size_t mostBodies = 0, mostShown = 0, mostScheduled = 0;
+    const auto& world = *manager->world();
+    auto& processes = platform::ProcessManager::instance();
     // Ten minutes of flight at 30 frames a second, up the whole sky at 200 px/s, swaying sideways.
     constexpr int kFrames = 10 * 60 * 30;
     for (int f = 0; f < kFrames; ++f) {
@@ -133,6 +136,13 @@ TEST_F(StreamingTest, ALongClimbStaysBounded) {
         mostEntities = std::max(mostEntities, platform::EntityRegistry::instance().size());
         mostSounds = std::max(mostSounds, effects ? effects->sounds().size() : 0);
         mostQueued = std::max(mostQueued, destroyer->entities.size());
+        mostBodies = std::max(mostBodies, world.bodyCount());
+        mostScheduled = std::max(mostScheduled, processes.scheduledCount());
+        std::size_t shown = 0;
+        for (const auto& [index, layer] : scene->layers()) {
+            shown += layer->numChildren();
+        }
+        mostShown = std::max(mostShown, shown);
         std::size_t bitmaps = 0;
         for (const auto& layer : layers) {
             bitmaps += layer->numChildren();
@@ -146,6 +156,10 @@ TEST_F(StreamingTest, ALongClimbStaysBounded) {
     EXPECT_LE(mostSounds, 11U * 11U * 2U);
     EXPECT_LE(mostBitmaps, 7U * 7U + 5U * 5U + 3U * 3U);
     EXPECT_LE(mostQueued, 60U);
+    // Every obstacle and pick-up has one body and one picture in the scene; the rocket's body is one more.
+    EXPECT_LE(mostBodies, 11U * 11U * 3U + 1U);
+    EXPECT_LE(mostShown, 11U * 11U * 3U + 3U);
+    EXPECT_LE(mostScheduled, 5U * 5U * 3U) << "no more waits than one filling of the window asks for";
     EXPECT_GT(mostBitmaps, 0U) << "the decor did stream";
 }
 
