@@ -5,7 +5,9 @@
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/forRocket/HPComponent.h"
 #include "game/components/gameEnd/GameResultComponent.h"
+#include "game/components/gameEnd/ShowEndComicsComponent.h"
 #include "game/components/gui/UIComponent.h"
+#include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "info/challenges/ChallengesManager.h"
 #include "platform/app/StateRegistry.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/PhysicsBodyComponent.h"
 #include "screen/ResultScreen.h"
 #include "settings/GameSettings.h"
+#include "upg_ach_game/player/Stat.h"
 
 namespace velmorra {
 
@@ -24,9 +27,11 @@ namespace {
 
 using Json = platform::StateRegistry::Json;
 
+/// The stage's name while a flight is on; the stage model keeps the last one after it ends.
 Json stage() {
     const std::string& name = Level::instance().level();
-    return name.empty() ? Json() : Json(name);
+    const bool flying = platform::EntityRegistry::instance().find("game") != nullptr;
+    return name.empty() || !flying ? Json() : Json(name);
 }
 
 Json entities() {
@@ -74,6 +79,23 @@ Json result() {
     return Json(end && end->visible());
 }
 
+/// The flight's six money amounts as the statistics hold them, before the landing bonus; each is
+/// back at 0 once the result panel has paid them.
+Json earnings() {
+    const GameStatistic& statistic = RocketInfo::statistic();
+    const auto value = [](const std::shared_ptr<Stat>& stat) {
+        return stat ? Json(stat->getValue()) : Json();
+    };
+    return Json{{"time", value(statistic._moneyForTime)},
+                {"height", value(statistic._moneyForHeight)},
+                {"checkpoints", value(statistic._moneyForCheckPoints)},
+                {"achievements", value(statistic._moneyForAchievements)},
+                {"pickups", value(statistic._moneyFromPickups)},
+                {"misc", value(statistic._moneyMisc)},
+                {"ticks", statistic.realtime()},
+                {"heightFt", value(statistic._maxHeight)}};
+}
+
 Json challenge() {
     const auto& challenges = RocketInfo::info().challenges;
     const auto selected = challenges ? challenges->selectedChallange() : nullptr;
@@ -100,6 +122,8 @@ void provideFlightState() {
         {"entities", entities},
         {"rocket", rocket},
         {"challenge", challenge},
+        {"earnings", earnings},
+        {"comic", [] { return Json(platform::lookup<ShowEndComicsComponent>("game", "comics") != nullptr); }},
     };
     for (const auto& field : fields) {
         if (!registry.has(field.field)) {

@@ -1,6 +1,11 @@
 #include "screen/ChallengesScreen.h"
 
+#include <algorithm>
+
+#include "info/RocketInfo.h"
+#include "info/challenges/ChallengesManager.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "screen/HelpPage.h"
 #include "screen/LoadingOverlay.h"
@@ -11,6 +16,24 @@ namespace velmorra {
 namespace {
 constexpr const char* kFirstHelp = "mission2";
 constexpr const char* kTabSound = "ClickTabsBtnSnd";
+constexpr const char* kTile = "ChallangeBgImg";
+/// The window's line for an empty list.
+constexpr const char* kEmptyText = "emptyTxt";
+
+/// The grid on the window's card, in scene pixels: four columns about the centre, rows from the top.
+constexpr int kColumns = 4;
+constexpr int kRowsAtFullSize = 4;
+constexpr double kCentreX = 240;
+constexpr double kFirstRowY = 160;
+constexpr double kColumnStep = 104;
+constexpr double kRowStep = 118;
+constexpr double kTileScale = 0.92;
+/// A tile under the pointer grows by this much.
+constexpr double kHoverGrowth = 1.06;
+
+const std::shared_ptr<ChallengesManager>& catalogue() {
+    return RocketInfo::info().challenges;
+}
 }  // namespace
 
 ChallengesScreen::ChallengesScreen() {
@@ -25,13 +48,15 @@ ChallengesScreen::~ChallengesScreen() = default;
 
 void ChallengesScreen::init() {
     BasicScreen::init();
-    bindChallenges();
+    placeTiles();
+    bindChallenges(false);
     releaseChallenges();
 }
 
 void ChallengesScreen::onShow() {
     BasicScreen::onShow();
-    bindChallenges();
+    bindChallenges(true);
+    clearSelection();
     showHelp(kFirstHelp);
 }
 
@@ -73,12 +98,81 @@ void ChallengesScreen::onGameClick(platform::Event& event) {
 
 void ChallengesScreen::onUpgradesClick(platform::Event& event) {
     BasicScreen::onUpgradesClick(event);
+    clearSelection();
     releaseChallenges();
 }
 
-// The challenge catalogue binds its images to the window and clears the selection; the game's table
-// is empty, so there is nothing to bind yet.
-void ChallengesScreen::bindChallenges() {}
-void ChallengesScreen::releaseChallenges() {}
+void ChallengesScreen::placeTiles() {
+    const auto& challenges = catalogue();
+    if (!_window || !challenges) {
+        return;
+    }
+    const auto& list = challenges->challanges();
+    if (auto empty = _window->getChildByName(kEmptyText)) {
+        empty->setVisible(list.empty());
+    }
+    const int rows = (static_cast<int>(list.size()) + kColumns - 1) / kColumns;
+    // A longer list shrinks the grid so that it still fits the card.
+    const double fit = std::min(1.0, static_cast<double>(kRowsAtFullSize) / std::max(rows, 1));
+    int index = 0;
+    for (const auto& challenge : list) {
+        if (_window->getChildByName(challenge->id())) {
+            continue;
+        }
+        auto tile = platform::AssetLibrary::instance().create(kTile);
+        if (!tile) {
+            return;
+        }
+        const int column = index % kColumns;
+        const int row = index / kColumns;
+        tile->setName(challenge->id());
+        tile->setScale(kTileScale * fit);
+        tile->setPosition(kCentreX + (column - (kColumns - 1) / 2.0) * kColumnStep * fit,
+                          kFirstRowY + row * kRowStep * fit);
+        _window->addChild(tile);
+        ++index;
+    }
+}
+
+void ChallengesScreen::bindChallenges(bool withHandlers) {
+    const auto& challenges = catalogue();
+    if (!_window || !challenges) {
+        return;
+    }
+    if (!withHandlers) {
+        challenges->activateImages(*_window);
+        return;
+    }
+    std::weak_ptr<ChallengesScreen> weak = selfAs<ChallengesScreen>();
+    challenges->activateImages(
+        *_window,
+        [weak](BaseChallenge&, platform::Event*) {
+            if (auto alive = weak.lock()) {
+                alive->onChallengeClick();
+            }
+        },
+        [](BaseChallenge& challenge, platform::Event*) {
+            if (const auto& tile = challenge.image()) {
+                tile->setScale(tile->scaleY() * kHoverGrowth);
+            }
+        },
+        [](BaseChallenge& challenge, platform::Event*) {
+            if (const auto& tile = challenge.image()) {
+                tile->setScale(tile->scaleY() / kHoverGrowth);
+            }
+        });
+}
+
+void ChallengesScreen::releaseChallenges() {
+    if (const auto& challenges = catalogue()) {
+        challenges->deactivateImages();
+    }
+}
+
+void ChallengesScreen::clearSelection() {
+    if (const auto& challenges = catalogue()) {
+        challenges->setSelected(nullptr);
+    }
+}
 
 }  // namespace velmorra

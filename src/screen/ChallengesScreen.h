@@ -9,8 +9,9 @@ namespace velmorra {
 
 class HelpPage;
 
-/// The list of challenges, each shown by an image on the window (`ChallangesWindow`) that the
-/// challenge catalogue binds by name. Registered for the run; no control of the game leads here.
+/// The list of challenges: one tile per challenge of the catalogue on the window (`ChallangesWindow`),
+/// bound by the challenge's id. A tile the art does not place is laid out here, in rows of four on the
+/// window's card. Registered for the run; no control of the game leads here.
 class ChallengesScreen : public BasicScreen {
   public:
     ChallengesScreen();
@@ -30,8 +31,10 @@ class ChallengesScreen : public BasicScreen {
   private:
     /// A tap on a challenge's image: it closes an open help page and selects nothing.
     void onChallengeClick(bool withSound = true);
-    void bindChallenges();
+    void placeTiles();
+    void bindChallenges(bool withHandlers);
     void releaseChallenges();
+    static void clearSelection();
 
     std::string _helpType;
     std::shared_ptr<HelpPage> _helpMov;

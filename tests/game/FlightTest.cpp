@@ -97,6 +97,9 @@ TEST_F(FlightTest, CountdownClimbStagesLandingAndTearDown) {
     EXPECT_FALSE(GameBuilder::state()._transferMov);
     host->runFrames(2);
     const auto state = host->state();
+    // The stage model keeps the last stage's name; off the flight the driver reads none.
+    ASSERT_TRUE(state.contains("stage"));
+    EXPECT_TRUE(state["stage"].is_null()) << state["stage"];
     for (const auto& sound : state["sounds"]) {
         EXPECT_EQ(sound.get<std::string>().find("Engine"), std::string::npos) << sound;
     }

@@ -10,6 +10,7 @@
 #include "host/headless/RecordingAlerts.h"
 #include "host/headless/RecordingBrowser.h"
 #include "host/headless/RecordingSystem.h"
+#include "host/headless/TiltSteering.h"
 #include "host/sdl/OffscreenCamera.h"
 #include "host/sdl/SdlFontEngine.h"
 #include "host/sdl/SdlLibraries.h"
@@ -126,6 +127,9 @@ void HeadlessHost::setUp(const HeadlessOptions& options) {
     _stage = std::make_shared<platform::Stage>();
     _loop = std::make_unique<platform::FrameLoop>(_stage);
     _loop->setInputSource([this] {
+        if (_steering) {
+            steerOnce();
+        }
         if (_tilt) {
             _accelerometer->report(*_tilt);
         }
@@ -237,12 +241,30 @@ void HeadlessHost::tapAt(double x, double y) {
 }
 
 void HeadlessHost::tilt(platform::Acceleration reading) {
+    _steering.reset();
     _tilt = reading;
 }
 
 void HeadlessHost::key(platform::Key key) {
     _stage->keyDown(key);
     _stage->keyUp(key, platform::KeyboardEvent::codeOf(key));
+}
+
+void HeadlessHost::steer(std::optional<double> heading) {
+    if (heading) {
+        _steering = std::make_unique<TiltSteering>(*heading);
+    } else {
+        _steering.reset();
+        _tilt = TiltSteering(0.0).readingFor(0.0);
+    }
+}
+
+void HeadlessHost::steerOnce() {
+    const Json game = _run.single<platform::StateRegistry>().snapshot();
+    const auto rocket = game.find("rocket");
+    if (rocket != game.end() && rocket->is_object() && rocket->contains("rotation")) {
+        _tilt = _steering->readingFor((*rocket)["rotation"].get<double>());
+    }
 }
 
 void HeadlessHost::focus(bool in) {

@@ -30,6 +30,7 @@ class RecordingBrowser;
 struct PhoneServices;
 class RecordingSystem;
 class SwitchedNetwork;
+class TiltSteering;
 
 /// How a headless run is set up.
 struct HeadlessOptions {
@@ -76,6 +77,9 @@ class HeadlessHost {
     /// A tap at a point of the scene, then one frame.
     void tapAt(double x, double y);
     void tilt(platform::Acceleration reading);
+    /// From the next frame on, tilts the device each frame to keep the rocket's nose at `heading`
+    /// degrees; null stops and holds the device level.
+    void steer(std::optional<double> heading);
     void key(platform::Key key);
     void focus(bool in);
 
@@ -91,6 +95,7 @@ class HeadlessHost {
     RecordingBrowser& browser() const { return *_browser; }
     SwitchedNetwork& network() const { return *_network; }
     ManualCalendar& calendar() const { return *_calendar; }
+    RecordingSystem& system() const { return *_system; }
     /// The phone's outside networks; null unless the device is a phone ("ARM").
     PhoneServices* phone() const { return _phone.get(); }
 
@@ -102,6 +107,7 @@ class HeadlessHost {
     };
     std::optional<Spot> spotOf(const std::string& path, std::string& error);
     void setUp(const HeadlessOptions& options);
+    void steerOnce();
 
     platform::Run _run;
     std::string _error;
@@ -118,6 +124,7 @@ class HeadlessHost {
     std::shared_ptr<PhoneServices> _phone;
     std::shared_ptr<platform::Accelerometer> _accelerometer;
     std::optional<platform::Acceleration> _tilt;
+    std::unique_ptr<TiltSteering> _steering;
     std::map<std::string, Spot> _pressed;
     int _nextFinger = 1;
     bool _quit = false;

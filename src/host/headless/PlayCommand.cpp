@@ -20,7 +20,8 @@ const std::map<std::string, Kind, std::less<>>& kinds() {
         {"tap-at", Kind::TapAt},    {"tilt", Kind::Tilt},           {"key", Kind::Key},
         {"focus", Kind::Focus},     {"challenge", Kind::Challenge}, {"state", Kind::State},
         {"symbols", Kind::Symbols}, {"shot", Kind::Shot},           {"answer", Kind::Answer},
-        {"network", Kind::Network}, {"deliver", Kind::Deliver},
+        {"network", Kind::Network}, {"deliver", Kind::Deliver},     {"steer", Kind::Steer},
+        {"monkey", Kind::Monkey},   {"touchable", Kind::Touchable}, {"memory", Kind::Memory},
     };
     return table;
 }
@@ -165,6 +166,17 @@ ParsedPlayLine parsePlayLine(std::string_view line) {
             }
             break;
         }
+        case Kind::Steer: {
+            if (args.size() == 1 && args[0] == "off") {
+                break;
+            }
+            const std::optional<double> heading = args.size() == 1 ? number(args[0]) : std::nullopt;
+            if (!heading) {
+                return wrongArguments(name, "a heading in degrees, or off");
+            }
+            command.numbers.push_back(*heading);
+            break;
+        }
         case Kind::Answer: {
             const std::optional<double> value = args.size() == 1 ? number(args[0]) : std::nullopt;
             if (!value || *value != std::trunc(*value)) {
@@ -197,8 +209,21 @@ ParsedPlayLine parsePlayLine(std::string_view line) {
             }
             command.text = args[0];
             break;
+        case Kind::Monkey: {
+            const std::optional<int> frames = args.size() == 2 ? count(args[1]) : std::nullopt;
+            const bool seeded =
+                !args.empty() && args[0].find_first_not_of("0123456789") == std::string_view::npos;
+            if (!frames || !seeded) {
+                return wrongArguments(name, "SEED FRAMES");
+            }
+            command.text = args[0];
+            command.count = *frames;
+            break;
+        }
         case Kind::State:
         case Kind::Symbols:
+        case Kind::Touchable:
+        case Kind::Memory:
             if (!args.empty()) {
                 return wrongArguments(name, "nothing");
             }

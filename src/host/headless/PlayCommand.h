@@ -42,14 +42,18 @@ struct PlayCommand {
         Shot,
         Answer,
         Network,
-        Deliver
+        Deliver,
+        Monkey,
+        Touchable,
+        Memory,
+        Steer
     };
     Kind kind = Kind::State;
-    /// The frame count of `frames`, the limit of `until`.
+    /// The frame count of `frames` and `monkey`, the limit of `until`.
     int count = 0;
-    /// The path, file, key name, challenge id or on/off word.
+    /// The path, file, key name, challenge id, on/off word or the monkey's seed.
     std::string text;
-    /// The point of `tap-at`, the reading of `tilt`.
+    /// The point of `tap-at`, the reading of `tilt`, the heading of `steer` (none for `steer off`).
     std::vector<double> numbers;
     std::optional<PlayCondition> condition;
 };

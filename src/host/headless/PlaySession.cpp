@@ -2,6 +2,7 @@
 
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/PhoneServices.h"
+#include "host/headless/ProbeCommands.h"
 #include "host/headless/RecordingAlerts.h"
 #include "host/headless/RecordingSystem.h"
 #include "platform/app/DriverHooks.h"
@@ -67,6 +68,9 @@ std::string PlaySession::run(const PlayCommand& command) {
         case Kind::Tilt:
             _host.tilt({command.numbers[0], command.numbers[1], command.numbers[2]});
             return kOk;
+        case Kind::Steer:
+            _host.steer(command.numbers.empty() ? std::nullopt : std::optional<double>(command.numbers[0]));
+            return kOk;
         case Kind::Key:
             _host.key(command.text == "back" ? platform::Key::Back : platform::Key::Escape);
             return kOk;
@@ -96,6 +100,10 @@ std::string PlaySession::run(const PlayCommand& command) {
             return nlohmann::json(_host.symbols()).dump();
         case Kind::Shot:
             return answer(_host.shot(command.text));
+        case Kind::Monkey:
+        case Kind::Touchable:
+        case Kind::Memory:
+            return runProbe(_host, command);
     }
     return answer("unknown command");
 }

@@ -13,6 +13,8 @@ class RecordingSystem final : public platform::SystemServices {
     platform::IdleMode idleMode() const override { return _mode; }
     void requestExit() override;
     bool exitRequested() const { return _exitRequested; }
+    /// For a driver that plays on after the game asked to end.
+    void forgetExitRequest() { _exitRequested = false; }
 
   private:
     platform::IdleMode _mode = platform::IdleMode::Normal;

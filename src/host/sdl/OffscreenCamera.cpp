@@ -82,4 +82,14 @@ std::string OffscreenCamera::shoot(platform::Stage& stage, const std::string& fi
     return why;
 }
 
+std::string OffscreenCamera::draw(platform::Stage& stage) {
+    if (std::string why = open(stage.screenWidth(), stage.screenHeight()); !why.empty()) {
+        return why;
+    }
+    _video->device->beginFrame();
+    stage.render(*_video->device);
+    _video->device->present();
+    return {};
+}
+
 }  // namespace host

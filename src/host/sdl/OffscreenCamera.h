@@ -22,6 +22,8 @@ class OffscreenCamera {
 
     /// Draws the stage at the size of its screen and writes it to `file` as PNG; "" or why it failed.
     std::string shoot(platform::Stage& stage, const std::string& file);
+    /// Draws the stage and presents it, as a window's frame would, keeping no picture; "" or why not.
+    std::string draw(platform::Stage& stage);
 
   private:
     std::string open(int width, int height);

@@ -79,14 +79,6 @@ void SdlInput::pump() {
     }
 }
 
-int SdlInput::fingerId(std::int64_t sdlFinger) {
-    auto found = _fingers.find(sdlFinger);
-    if (found != _fingers.end()) {
-        return found->second;
-    }
-    return _fingers[sdlFinger] = _nextFinger++;
-}
-
 void SdlInput::handle(const SDL_Event& event) {
     platform::Stage& stage = *_stage;
     switch (event.type) {
@@ -130,14 +122,14 @@ void SdlInput::handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const platform::Point p = _box.fromNormalized({event.tfinger.x, event.tfinger.y});
-            const int id = fingerId(event.tfinger.fingerId);
+            const int id = _fingers.take(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN) {
                 stage.fingerDown(id, p.x, p.y);
             } else if (event.type == SDL_FINGERMOTION) {
                 stage.fingerMove(id, p.x, p.y);
             } else {
                 stage.fingerUp(id, p.x, p.y);
-                _fingers.erase(event.tfinger.fingerId);
+                _fingers.release(event.tfinger.fingerId);
             }
             break;
         }

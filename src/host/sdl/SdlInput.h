@@ -6,6 +6,7 @@
 
 #include "host/sdl/DesktopControls.h"
 #include "host/sdl/Letterbox.h"
+#include "host/sdl/TouchIds.h"
 
 union SDL_Event;
 struct _SDL_Sensor;
@@ -43,15 +44,13 @@ class SdlInput {
     void handleKey(const SDL_Event& event, bool down);
     void holdButton(DesktopAction action, bool down);
     void setFocus(bool focused);
-    int fingerId(std::int64_t sdlFinger);
 
     std::shared_ptr<platform::Stage> _stage;
     std::shared_ptr<platform::Accelerometer> _accelerometer;
     Letterbox _box{1, 1, 1, 1};
     DesktopControls _controls;
     _SDL_Sensor* _sensor = nullptr;
-    std::map<std::int64_t, int> _fingers;
-    int _nextFinger = kFirstTouchFinger;
+    TouchIds _fingers{kFirstTouchFinger};
     /// The scene points where the held touch buttons were pressed, by the finger that holds them.
     std::map<int, std::pair<double, double>> _held;
     bool _mouseDown = false;

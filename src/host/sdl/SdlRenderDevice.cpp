@@ -81,7 +81,11 @@ std::shared_ptr<platform::Texture> SdlRenderDevice::createTexture(const platform
     if (surface == nullptr) {
         return nullptr;
     }
-    auto texture = std::make_shared<SdlTexture>(_renderer, surface);
+    SdlTexture::Reload reload;
+    if (!source.path.empty()) {
+        reload = [path = source.path, halvings] { return loadSurface({path, {}, 0, 0}, halvings); };
+    }
+    auto texture = std::make_shared<SdlTexture>(_renderer, surface, std::move(reload));
     if (!texture->ok()) {
         return nullptr;
     }

@@ -92,11 +92,19 @@ SDL_Surface* loadSurface(const platform::ImageSource& source, int halvings) {
     return surface;
 }
 
-SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface), _width(surface->w), _height(surface->h) {
+SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface, Reload reload)
+    : _renderer(renderer),
+      _surface(surface),
+      _reload(std::move(reload)),
+      _width(surface->w),
+      _height(surface->h) {
     _texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (_texture != nullptr) {
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    }
+    if (_reload) {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
     }
 }
 
@@ -111,10 +119,10 @@ SdlTexture::~SdlTexture() {
 }
 
 SDL_Texture* SdlTexture::silhouette() {
-    if (_silhouette != nullptr || _surface == nullptr) {
+    if (_silhouette != nullptr) {
         return _silhouette;
     }
-    SDL_Surface* white = SDL_DuplicateSurface(_surface);
+    SDL_Surface* white = _surface != nullptr ? SDL_DuplicateSurface(_surface) : _reload ? _reload() : nullptr;
     if (white == nullptr) {
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/display/RenderDevice.h"
@@ -13,8 +14,13 @@ namespace host {
 /// A picture held by SDL's renderer, with a white copy of it made when a colour add first needs one.
 class SdlTexture final : public platform::Texture {
   public:
-    /// Takes the surface (RGBA, 8 bits a channel) for as long as the white copy may be wanted.
-    SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+    /// Reads the picture's pixels again, for a white copy; null when they cannot be read.
+    using Reload = std::function<SDL_Surface*()>;
+
+    /// Takes the surface (RGBA, 8 bits a channel). With `reload` it is freed at once, since the pixels
+    /// can be read again should a white copy be wanted, and the renderer holds them meanwhile; without
+    /// it the surface is kept for as long as the white copy may be wanted.
+    SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface, Reload reload = {});
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -29,6 +35,7 @@ class SdlTexture final : public platform::Texture {
   private:
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;
+    Reload _reload;
     SDL_Texture* _texture = nullptr;
     SDL_Texture* _silhouette = nullptr;
     int _width = 0;

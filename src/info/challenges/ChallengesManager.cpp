@@ -5,6 +5,7 @@
 #include "info/RocketInfo.h"
 #include "info/unlocks/UnlockManager.h"
 #include "platform/app/DriverHooks.h"
+#include "platform/app/StateRegistry.h"
 #include "platform/app/TableOverrides.h"
 #include "platform/core/Run.h"
 #include "platform/display/MovieClip.h"
@@ -51,6 +52,16 @@ ChallengesManager::ChallengesManager(std::shared_ptr<UnlockManager> unlocks, con
         const auto& catalogue = RocketInfo::info().challenges;
         return catalogue ? catalogue->selectById(id) : "no challenge " + id;
     };
+    // Test drivers see each challenge's lasting state by its id.
+    platform::Run::current().single<platform::StateRegistry>().provide("challenges", [] {
+        platform::StateRegistry::Json states = platform::StateRegistry::Json::object();
+        if (const auto& catalogue = RocketInfo::info().challenges) {
+            for (const auto& challenge : catalogue->challanges()) {
+                states[challenge->id()] = challenge->state;
+            }
+        }
+        return states;
+    });
 }
 
 std::string ChallengesManager::selectById(const std::string& id) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -33,7 +33,7 @@ class Run {
         }
         auto made = std::make_shared<T>();
         T& ref = *made;
-        _singles.push_back({std::type_index(typeid(T)), std::move(made)});
+        _singles.push_back({&typeid(T), std::move(made)});
         return ref;
     }
 
@@ -42,14 +42,22 @@ class Run {
     T& install(std::shared_ptr<T> object) {
         drop<T>();
         T& ref = *object;
-        _singles.push_back({std::type_index(typeid(T)), std::move(object)});
+        _singles.push_back({&typeid(T), std::move(object)});
         return ref;
     }
 
     template <class T>
     T* find() {
+        // A type has one type_info in a program, so its address finds it without comparing names, which
+        // the hot accessors would pay for on every call; names decide only where that fails.
+        const std::type_info& wanted = typeid(T);
         for (auto& single : _singles) {
-            if (single.type == std::type_index(typeid(T))) {
+            if (single.type == &wanted) {
+                return static_cast<T*>(single.object.get());
+            }
+        }
+        for (auto& single : _singles) {
+            if (*single.type == wanted) {
                 return static_cast<T*>(single.object.get());
             }
         }
@@ -58,12 +66,12 @@ class Run {
 
     template <class T>
     void drop() {
-        std::erase_if(_singles, [](const Single& s) { return s.type == std::type_index(typeid(T)); });
+        std::erase_if(_singles, [](const Single& s) { return *s.type == typeid(T); });
     }
 
   private:
     struct Single {
-        std::type_index type;
+        const std::type_info* type;
         std::shared_ptr<void> object;
     };
     std::vector<Single> _singles;

@@ -1,5 +1,6 @@
 #include "platform/device/FileRecordBackend.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -16,6 +17,30 @@ constexpr const char* kTemporarySuffix = ".tmp";
 constexpr const char* kSetAsideSuffix = ".broken-";
 /// Indentation of the written text, in spaces: records stay readable by hand.
 constexpr int kIndent = 1;
+/// Records hold a few levels of objects; text nested far deeper is damage, and would overflow the stack
+/// of the JSON writer, which recurses once a level, the next time the record is measured or written.
+constexpr int kDeepestNesting = 64;
+
+/// How deep the arrays and objects of a JSON text nest, brackets inside strings not counted.
+int nestingDepth(const std::string& text) {
+    int depth = 0;
+    int deepest = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            i += c == '\\' ? 1 : 0;
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 /// A name that stays one file inside the save folder.
 bool isPlainName(const std::string& name) {
@@ -113,6 +138,10 @@ FileRecordBackend::Found FileRecordBackend::readRecord(const std::string& path, 
             return Found::Unreadable;
         case FileSystem::Presence::Found:
             break;
+    }
+    if (nestingDepth(text) > kDeepestNesting) {
+        reason = "nested deeper than " + std::to_string(kDeepestNesting) + " levels";
+        return Found::Unreadable;
     }
     fields = nlohmann::json::parse(text, nullptr, false);
     if (fields.is_discarded()) {

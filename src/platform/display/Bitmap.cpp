@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/display/RenderContext.h"
+#include "platform/display/TextureShelf.h"
 
 namespace platform {
 
@@ -31,6 +32,9 @@ void Bitmap::drawContent(RenderContext& context) const {
     const int halvings = density >= 2.0 ? static_cast<int>(std::floor(std::log2(density))) : 0;
     if (const Texture* texture = _data->texture(context.device(), halvings)) {
         context.drawTexture(*texture, bounds, _smoothing);
+        if (TextureShelf* shelf = context.shelf()) {
+            shelf->drawn(_data);
+        }
     }
 }
 

@@ -40,6 +40,11 @@ const Texture* BitmapData::texture(RenderDevice& device, int halvings) {
     return _textures[level].get();
 }
 
+void BitmapData::releaseTextures() {
+    _textures = {};
+    _failed = {};
+}
+
 void BitmapData::dispose() {
     _disposed = true;
     _textures = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/RenderDevice.h"
@@ -9,7 +10,8 @@ namespace platform {
 
 /// The pixels of a picture, shared by every bitmap that shows it. Its size is in scene pixels: a picture
 /// baked at twice its size (`bakedScale` 2) from a 100 by 60 drawing is 100 by 60 here. The device's
-/// textures are made on first draw and kept, one for each halving asked for.
+/// textures are made on first draw, one for each halving asked for, and kept until the stage's shelf
+/// finds the picture idle.
 class BitmapData {
   public:
     /// `source` holds the baked picture's pixel size.
@@ -27,17 +29,23 @@ class BitmapData {
     const Texture* texture(RenderDevice& device, int halvings);
     /// Frees the pixels and textures; the bitmap draws nothing from then on.
     void dispose();
+    /// Frees the textures alone; the next draw makes them again.
+    void releaseTextures();
     bool disposed() const { return _disposed; }
 
     static constexpr int kMaxHalvings = 4;
 
   private:
+    friend class TextureShelf;
+
     ImageSource _source;
     double _bakedScale;
     bool _disposed = false;
     RenderDevice* _device = nullptr;
     std::array<std::shared_ptr<Texture>, kMaxHalvings + 1> _textures;
     std::array<bool, kMaxHalvings + 1> _failed{};
+    /// Where the stage's shelf keeps this picture, or -1 when it is not on the shelf.
+    std::int64_t _shelfSlot = -1;
 };
 
 }  // namespace platform

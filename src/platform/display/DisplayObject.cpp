@@ -76,7 +76,7 @@ const DisplayObject& DisplayObject::root() const {
 }
 
 Stage* DisplayObject::stage() const {
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(&root()));
+    return root().asStage();
 }
 
 void DisplayObject::removeFromParent() {

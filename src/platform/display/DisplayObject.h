@@ -110,6 +110,11 @@ class DisplayObject : public EventDispatcher {
     /// passing them to its parent.
     virtual bool receivesTaps() const { return false; }
 
+    /// This object as a container, or as the stage, or null: what a cast would give, for the walks of the
+    /// whole tree that every frame makes.
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    virtual Stage* asStage() const { return nullptr; }
+
     /// Advances this object's own animation by one frame; the stage's frame step calls it on every
     /// object on the display, parents before children.
     virtual void stepFrame() {}

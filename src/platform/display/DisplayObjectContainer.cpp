@@ -11,7 +11,7 @@ namespace {
 /// The object and everything below it, parents first, held for a walk that may change the tree.
 void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(object);
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(object.get())) {
+    if (const auto* container = object->asContainer()) {
         for (const auto& child : container->children()) {
             collect(child, out);
         }
@@ -46,8 +46,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     if (!child || child.get() == this) {
         return nullptr;
     }
-    if (const auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
-        asContainer != nullptr && asContainer->contains(*this)) {
+    if (const auto* nested = child->asContainer(); nested != nullptr && nested->contains(*this)) {
         return nullptr;
     }
     if (child->parent() == this) {
@@ -111,6 +110,9 @@ void DisplayObjectContainer::detach(std::size_t index) {
     if (now < 0) {
         return;
     }
+    if (Stage* on = stage()) {
+        on->noteDetached();
+    }
     _children.erase(_children.begin() + now);
     child->setParent(nullptr);
     childrenChanged();
@@ -139,7 +141,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::findPath(std::string_view
             return found;
         }
         path.remove_prefix(dot + 1);
-        here = dynamic_cast<const DisplayObjectContainer*>(found.get());
+        here = found->asContainer();
     }
     return nullptr;
 }

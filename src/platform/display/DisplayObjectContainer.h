@@ -19,6 +19,8 @@ class DisplayObjectContainer : public DisplayObject {
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
+    const DisplayObjectContainer* asContainer() const override { return this; }
+
     /// Puts `child` on top; returns it. Adding a child that is already here moves it to the top.
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
     /// Puts `child` at `index` (clamped to 0..numChildren).

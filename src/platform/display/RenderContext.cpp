@@ -26,8 +26,9 @@ double channel(Rgb color, int shift) {
 
 }  // namespace
 
-RenderContext::RenderContext(RenderDevice& device, const Matrix& sceneToScreen, RenderQuality quality)
-    : _device(device), _quality(quality) {
+RenderContext::RenderContext(RenderDevice& device, const Matrix& sceneToScreen, RenderQuality quality,
+                             TextureShelf* shelf)
+    : _device(device), _quality(quality), _shelf(shelf) {
     _state.push_back({sceneToScreen, {}, BlendMode::Normal});
 }
 

@@ -10,16 +10,20 @@
 namespace platform {
 
 enum class RenderQuality;
+class TextureShelf;
 
 /// The state of one walk of the tree onto a device: the transform from the object being drawn to screen
 /// pixels, its colour transform (alpha included) and blend, and the quality. Objects push their own pose
 /// while their children draw. Drawing calls skip what falls wholly outside the screen.
 class RenderContext {
   public:
-    RenderContext(RenderDevice& device, const Matrix& sceneToScreen, RenderQuality quality);
+    /// `shelf`, when given, hears of every picture drawn and outlives the context.
+    RenderContext(RenderDevice& device, const Matrix& sceneToScreen, RenderQuality quality,
+                  TextureShelf* shelf = nullptr);
 
     RenderDevice& device() const { return _device; }
     RenderQuality quality() const { return _quality; }
+    TextureShelf* shelf() const { return _shelf; }
     const Matrix& transform() const { return _state.back().transform; }
     const ColorTransform& color() const { return _state.back().color; }
     BlendMode blend() const { return _state.back().blend; }
@@ -51,6 +55,7 @@ class RenderContext {
 
     RenderDevice& _device;
     RenderQuality _quality;
+    TextureShelf* _shelf;
     std::vector<State> _state;
     int _drawn = 0;
     int _skipped = 0;

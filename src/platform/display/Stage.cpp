@@ -52,18 +52,27 @@ void sendBoth(const std::shared_ptr<DisplayObject>& target, std::string_view tou
     }
 }
 
-/// Parents before children; children made by a parent's step are stepped in the same frame.
-void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage) {
-    if (object->stage() != &stage) {
+/// Parents before children; children made by a parent's step are stepped in the same frame. The object
+/// is on the display when `seen` is the stage's count of detachments; a step that takes anything off the
+/// display moves the count, and only then is the way up to the stage walked again.
+void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, std::uint64_t seen) {
+    if (stage.detachments() != seen && object->stage() != &stage) {
         return;
     }
     object->stepFrame();
-    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(object.get())) {
+    if (const auto* container = object->asContainer()) {
         const auto children = container->children();
         for (const auto& child : children) {
-            if (child->parent() == container) {
-                stepTree(child, stage);
+            if (child->parent() != container) {
+                continue;
             }
+            // Checked before the child's step: the container itself may have left the display.
+            const std::uint64_t now = stage.detachments();
+            if (now != seen && container->stage() != &stage) {
+                return;
+            }
+            seen = now;
+            stepTree(child, stage, seen);
         }
     }
 }
@@ -201,7 +210,10 @@ void Stage::fingerUp(int id, double screenX, double screenY) {
         pressed->fingerReleased(id, scene);
     }
     if (pressed == target && target->stage() == this) {
-        sendBoth(target, TouchEvent::TOUCH_TAP, TouchEvent::CLICK, true, id, primary, scene);
+        // Unlike the other mouse types, the click comes from every finger: a finger held on one button
+        // must not keep the others from being tapped.
+        send(target, TouchEvent::TOUCH_TAP, true, id, primary, scene);
+        send(target, TouchEvent::CLICK, true, id, primary, scene);
     }
     liftFinger(id);
 }
@@ -264,7 +276,7 @@ void Stage::stepClips() {
     const auto children = this->children();
     for (const auto& child : children) {
         if (child->parent() == this) {
-            stepTree(child, *this);
+            stepTree(child, *this, _detachments);
         }
     }
 }
@@ -282,8 +294,9 @@ void Stage::broadcastFrameEnd() {
 void Stage::render(RenderDevice& device) {
     setScreenSize(device.screenWidth(), device.screenHeight());
     const Matrix toScreen{_screenWidth / kSceneWidth, 0.0, 0.0, _screenHeight / kSceneHeight, 0.0, 0.0};
-    _context = std::make_unique<RenderContext>(device, toScreen, _quality);
+    _context = std::make_unique<RenderContext>(device, toScreen, _quality, &_shelf);
     DisplayObject::render(*_context);
+    _shelf.endFrame();
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/TextureShelf.h"
 
 namespace platform {
 
@@ -30,6 +32,10 @@ enum class MultitouchInputMode { None, TouchPoint };
 /// is the run's (`Stage::current()`); make it with `std::make_shared`.
 class Stage : public DisplayObjectContainer {
   public:
+    Stage* asStage() const override { return const_cast<Stage*>(this); }
+    /// Counts objects taken off the display: while it stands still, whatever was on the display is.
+    void noteDetached() { ++_detachments; }
+    std::uint64_t detachments() const { return _detachments; }
     static constexpr double kSceneWidth = 480.0;
     static constexpr double kSceneHeight = 800.0;
 
@@ -109,6 +115,8 @@ class Stage : public DisplayObjectContainer {
     MultitouchInputMode _multitouch = MultitouchInputMode::TouchPoint;
     std::map<int, Finger> _fingers;
     std::unique_ptr<RenderContext> _context;
+    TextureShelf _shelf;
+    std::uint64_t _detachments = 0;
 };
 
 }  // namespace platform

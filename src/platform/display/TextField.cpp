@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Run.h"
 #include "platform/display/FontEngine.h"
 #include "platform/display/RenderContext.h"
+#include "platform/display/TextMeasures.h"
 
 namespace platform {
 
@@ -53,6 +55,11 @@ std::vector<std::string> paragraphs(std::string_view text) {
     return out;
 }
 
+double widthOf(const FontEngine& engine, const Font& font, int size, std::string_view text) {
+    return Run::exists() ? Run::current().single<TextMeasures>().measure(engine, font, size, text)
+                         : engine.measure(font, size, text);
+}
+
 /// Breaks a paragraph at spaces so that each line fits `width`; a word longer than the width keeps a
 /// line of its own.
 void wrap(const std::string& paragraph, double width, const FontEngine& engine, const Font& font, int size,
@@ -66,7 +73,7 @@ void wrap(const std::string& paragraph, double width, const FontEngine& engine, 
         }
         const std::string word = paragraph.substr(start, end - start);
         const std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && engine.measure(font, size, candidate) > width) {
+        if (!line.empty() && widthOf(engine, font, size, candidate) > width) {
             out.push_back(line);
             line = word;
         } else {
@@ -154,7 +161,7 @@ void TextField::relayout() {
     }
     layout->lineHeight = engine.lineHeight(font, size);
     for (const std::string& line : layout->lines) {
-        layout->widths.push_back(engine.measure(font, size, line));
+        layout->widths.push_back(widthOf(engine, font, size, line));
         layout->width = std::max(layout->width, layout->widths.back());
     }
     const auto count = static_cast<double>(layout->lines.size());

@@ -7,7 +7,8 @@ namespace platform {
 
 /// A finger (or the mouse, which is a finger) on the display. Every finger sends the touch types; the
 /// first finger down (the primary one) also sends the mouse types, so that code written for a mouse
-/// works under touch. Points are in scene pixels; `local` is in the target's coordinates.
+/// works under touch. The click is the exception: every finger's tap sends one, whatever other fingers
+/// are down. Points are in scene pixels; `local` is in the target's coordinates.
 class TouchEvent : public Event {
   public:
     static constexpr std::string_view TOUCH_BEGIN = "touchBegin";  ///< bubbles

@@ -1,5 +1,8 @@
 #include "support/engine/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Run.h"
 #include "support/data/UserData.h"
 #include "support/engine/NamedSoundHandler.h"
@@ -13,6 +16,14 @@ constexpr const char* kEffectsVolumeKey = "sfx_vol";
 constexpr const char* kMusicVolumeKey = "music_vol";
 constexpr double kDefaultEffectsVolume = 1.0;
 constexpr double kDefaultMusicVolume = 0.8;
+constexpr double kLoudest = 1.0;
+
+/// A volume read back from the store, kept within 0..1; a damaged record's text or NaN reads as the
+/// default, since a volume that is not a number would silence or garble the mix.
+double storedVolume(const char* key, double fallback) {
+    const double volume = UserData::instance().getData(key, fallback).toNumber();
+    return std::isnan(volume) ? fallback : std::clamp(volume, 0.0, kLoudest);
+}
 }  // namespace
 
 SoundManager::SoundManager() {
@@ -105,9 +116,8 @@ void SoundManager::save() const {
 }
 
 void SoundManager::load() {
-    UserData& store = UserData::instance();
-    soundGroups.at(SFX)->setVolume(store.getData(kEffectsVolumeKey, kDefaultEffectsVolume).toNumber());
-    soundGroups.at(MUSIC)->setVolume(store.getData(kMusicVolumeKey, kDefaultMusicVolume).toNumber());
+    soundGroups.at(SFX)->setVolume(storedVolume(kEffectsVolumeKey, kDefaultEffectsVolume));
+    soundGroups.at(MUSIC)->setVolume(storedVolume(kMusicVolumeKey, kDefaultMusicVolume));
 }
 
 void SoundManager::removeNamedSound(const std::string& name) {

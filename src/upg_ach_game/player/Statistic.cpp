@@ -58,6 +58,11 @@ void Statistic::load() {
             stat->load();
         }
     }
+    // A purchase never takes the balance below zero; a record edited by hand can, and then the
+    // player starts from nothing.
+    if (upgradeResuorse && upgradeResuorse->getValue() < 0.0) {
+        upgradeResuorse->initValue(0.0);
+    }
     _callbackFunctions.clear();
 }
 

@@ -39,7 +39,7 @@ class Statistic {
 
     virtual void reset(bool full = false);
     virtual void save();
-    /// Reloads every statistic and forgets every watcher.
+    /// Reloads every statistic and forgets every watcher. A balance read back below zero starts at zero.
     virtual void load();
 
     virtual std::shared_ptr<Stat> getStatByName(const std::string& name) const;

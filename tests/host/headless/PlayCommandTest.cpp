@@ -33,6 +33,8 @@ TEST(PlayCommandTest, ReadsEachCommandWithItsArguments) {
     EXPECT_EQ(parsePlayLine("key back").command->text, "back");
     EXPECT_EQ(parsePlayLine("focus off").command->kind, Kind::Focus);
     EXPECT_EQ(parsePlayLine("shot out.png").command->kind, Kind::Shot);
+    EXPECT_EQ(parsePlayLine("steer -12.5").command->numbers, (std::vector<double>{-12.5}));
+    EXPECT_TRUE(parsePlayLine("steer off").command->numbers.empty());
 }
 
 TEST(PlayCommandTest, SaysWhatIsWrongWithALine) {
@@ -49,6 +51,8 @@ TEST(PlayCommandTest, SaysWhatIsWrongWithALine) {
         "tilt 1 2 x",
         "key menu",
         "focus maybe",
+        "steer left",
+        "steer",
         "tap",
         "tap a b",
         "state now",

@@ -68,6 +68,56 @@ TEST_F(StageInputTest, TapClicksBubbleAndNeedTheSameObjectAtBothEnds) {
     EXPECT_EQ(log->lines, (std::vector<std::string>{"window:click#0"}));
 }
 
+TEST_F(StageInputTest, EveryFingerClicksWhatItTapped) {
+    // A finger going down or up at x, on the two buttons of the first test; every case on a stage of
+    // its own, so fingers left held do not carry over.
+    struct Touch {
+        bool down;
+        int finger;
+        double x;
+    };
+    constexpr bool kDown = true;
+    constexpr bool kUp = false;
+    struct Case {
+        const char* name;
+        std::vector<Touch> touches;
+        std::vector<std::string> clicks;
+    };
+    const Case cases[] = {
+        {"one finger", {{kDown, 1, 50}, {kUp, 1, 60}}, {"B:click#1"}},
+        {"a second finger taps while the first is held",
+         {{kDown, 1, 50}, {kDown, 2, 250}, {kUp, 2, 250}, {kDown, 3, 50}, {kUp, 3, 50}},
+         {"D:click#2", "B:click#3"}},
+        {"the held finger lifts on another object",
+         {{kDown, 1, 50}, {kDown, 2, 250}, {kUp, 1, 250}, {kUp, 2, 250}},
+         {"D:click#2"}},
+        {"two fingers on one button",
+         {{kDown, 1, 50}, {kDown, 2, 60}, {kUp, 2, 60}, {kUp, 1, 40}},
+         {"B:click#2", "B:click#1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseStage = std::make_shared<Stage>();
+        auto caseLog = std::make_shared<TouchLog>();
+        auto boost = box(100.0, "B");
+        auto cut = box(100.0, "D");
+        cut->setX(200.0);
+        caseStage->addChild(boost);
+        caseStage->addChild(cut);
+        for (auto* b : {boost.get(), cut.get()}) {
+            caseLog->listen(*b, caseLog, {TouchEvent::CLICK});
+        }
+        for (const Touch& t : c.touches) {
+            if (t.down) {
+                caseStage->fingerDown(t.finger, t.x, 50);
+            } else {
+                caseStage->fingerUp(t.finger, t.x, 50);
+            }
+        }
+        EXPECT_EQ(caseLog->lines, c.clicks);
+    }
+}
+
 TEST_F(StageInputTest, ButtonShowsPressedWhileItsFingerIsOnIt) {
     auto up = box(40.0, "up");
     auto down = box(40.0, "down");

@@ -1,0 +1,147 @@
+#include "Measures.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Child.h"
+
+namespace bench {
+
+namespace {
+
+constexpr std::chrono::seconds kStartLimit{60};
+constexpr std::chrono::seconds kFlightLimit{1200};
+constexpr std::chrono::seconds kInstallLimit{300};
+constexpr double kNanosecondsPerSecond = 1e9;
+/// Every program draws with the same software GL, so that the display's driver does not decide.
+const std::vector<std::string> kSoftwareGl{"LIBGL_ALWAYS_SOFTWARE=1"};
+
+double monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * kNanosecondsPerSecond + static_cast<double>(now.tv_nsec);
+}
+
+std::filesystem::path scratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmorra-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) == nullptr ? std::filesystem::path() : std::filesystem::path(pattern);
+}
+
+FirstPicture medianOf(std::vector<FirstPicture> runs) {
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+    FirstPicture median = runs[runs.size() / 2];
+    for (const FirstPicture& run : runs) {
+        median.peakKiB = std::max(median.peakKiB, run.peakKiB);
+    }
+    return median;
+}
+
+}  // namespace
+
+std::optional<FirstPicture> Measures::firstPicture(const std::vector<std::string>& args,
+                                                   std::string& error) const {
+    const std::filesystem::path scratch = scratchFolder();
+    const std::filesystem::path note = scratch / "note";
+    std::vector<std::string> environment = kSoftwareGl;
+    environment.push_back("LD_PRELOAD=" + (_build / "libvelmorra-bench-picture.so").string());
+    environment.push_back("VELMORRA_BENCH_NOTE=" + note.string());
+    std::vector<std::string> withSaves = args;
+    if (args.front().ends_with("/velmorra")) {
+        withSaves.insert(withSaves.end(), {"--save-dir", (scratch / "saves").string()});
+    }
+    const double started = monotonicNanoseconds();
+    const ChildResult ran = runChild(withSaves, environment, kStartLimit);
+    std::ifstream in(note);
+    double shownAt = 0.0;
+    FirstPicture picture;
+    const bool noted = static_cast<bool>(in >> shownAt >> picture.peakKiB);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    if (!noted) {
+        error = args.front() + " showed no picture (status " + std::to_string(ran.status) + ")";
+        return std::nullopt;
+    }
+    picture.seconds = (shownAt - started) / kNanosecondsPerSecond;
+    return picture;
+}
+
+std::optional<FirstPicture> Measures::gameStart(std::string& error) const {
+    std::vector<FirstPicture> runs;
+    for (int i = 0; i < kLaunches; ++i) {
+        const auto run = firstPicture({(_build / "velmorra").string()}, error);
+        if (!run) {
+            return std::nullopt;
+        }
+        runs.push_back(*run);
+    }
+    return medianOf(runs);
+}
+
+std::optional<FirstPicture> Measures::emptyWindowStart(std::string& error) const {
+    std::vector<FirstPicture> runs;
+    for (int i = 0; i < kLaunches; ++i) {
+        const auto run = firstPicture({(_build / "velmorra-bench-window").string()}, error);
+        if (!run) {
+            return std::nullopt;
+        }
+        runs.push_back(*run);
+    }
+    return medianOf(runs);
+}
+
+FlightReport Measures::flight(bool drawn) const {
+    FlightReport report;
+    std::vector<std::string> args{(_build / "velmorra-bench").string(), "fly"};
+    if (drawn) {
+        args.push_back("--draw");
+    }
+    std::vector<std::string> environment = kSoftwareGl;
+    if (drawn && std::getenv("DISPLAY") != nullptr) {
+        // Drawn in a hidden window on the display, as the game draws, rather than on the offscreen
+        // driver that pictures for tests are taken with.
+        environment.push_back("SDL_VIDEODRIVER=x11");
+    }
+    const ChildResult ran = runChild(args, environment, kFlightLimit);
+    const auto json = nlohmann::json::parse(ran.output, nullptr, false);
+    if (ran.status != 0 || json.is_discarded()) {
+        report.error = "the flight program failed (status " + std::to_string(ran.status) + ")";
+        return report;
+    }
+    report.error = json.value("error", "");
+    report.frames = json.value("frames", std::size_t{0});
+    report.peakKiB = json.value("peakKiB", std::int64_t{0});
+    report.figures.timesRealTime = json.value("timesRealTime", 0.0);
+    report.figures.timesRealTimeByWall = json.value("timesRealTimeByWall", 0.0);
+    report.figures.lateOverEarly = json.value("lateOverEarly", 0.0);
+    report.figures.lateOverEarlyStage = json.value("lateOverEarlyStage", "");
+    report.figures.slowestFrameMs = json.value("slowestFrameMs", 0.0);
+    report.figures.cores = json.value("cores", 0.0);
+    return report;
+}
+
+std::optional<std::uintmax_t> Measures::installedBytes(std::string& error) const {
+    const std::filesystem::path prefix = scratchFolder();
+    const ChildResult ran =
+        runChild({"cmake", "--install", _build.string(), "--prefix", prefix.string()}, {}, kInstallLimit);
+    std::optional<std::uintmax_t> bytes;
+    if (ran.status != 0) {
+        error = "cmake --install failed";
+    } else {
+        bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix)) {
+            if (entry.is_regular_file()) {
+                *bytes += entry.file_size();
+            }
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(prefix, ignored);
+    return bytes;
+}
+
+}  // namespace bench

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "FlightFigures.h"
+
+namespace bench {
+
+/// A program's way to its first picture: the time from starting it, in seconds, and its peak resident
+/// memory then, in KiB.
+struct FirstPicture {
+    double seconds = 0.0;
+    std::int64_t peakKiB = 0;
+};
+
+/// What the flight programs report.
+struct FlightReport {
+    FlightFigures figures;
+    std::int64_t peakKiB = 0;
+    std::size_t frames = 0;
+    std::string error;
+};
+
+/// Runs each measurement in a program of its own, so that none inherits another's memory or pictures.
+/// The programs are found in the build folder beside the benchmark.
+class Measures {
+  public:
+    explicit Measures(std::filesystem::path buildFolder) : _build(std::move(buildFolder)) {}
+
+    /// Median start to first picture of the game and of the empty window, over runs taken in turn.
+    std::optional<FirstPicture> gameStart(std::string& error) const;
+    std::optional<FirstPicture> emptyWindowStart(std::string& error) const;
+    /// A flight to Mars by this benchmark's own flight mode, drawn (software GL) or not.
+    FlightReport flight(bool drawn) const;
+    /// The bytes `cmake --install` puts down.
+    std::optional<std::uintmax_t> installedBytes(std::string& error) const;
+
+    static constexpr int kLaunches = 5;
+
+  private:
+    std::optional<FirstPicture> firstPicture(const std::vector<std::string>& args, std::string& error) const;
+
+    std::filesystem::path _build;
+};
+
+}  // namespace bench

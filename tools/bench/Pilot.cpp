@@ -1,0 +1,144 @@
+#include "Pilot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "PeakMemory.h"
+#include "game/Level.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/PlaySession.h"
+#include "host/sdl/OffscreenCamera.h"
+#include "platform/app/Application.h"
+#include "platform/core/Run.h"
+#include "platform/entity/EntityRegistry.h"
+#include "platform/physics/PhysicsBodyComponent.h"
+
+namespace bench {
+
+namespace {
+
+/// A returning player whose rocket carries the power pack: fuel and hull without end, so that the boost
+/// can be held from the pad to Mars. The flight's help page has been read.
+constexpr const char* kStrongRocket =
+    R"({"dictionary": {"st_upgrRes": 30000.0, "st_day": 1, "newgame": false, )"
+    R"("pt_miscpushEngine": true, "inst_misc0": "pt_miscpushEngine", "hlp_help1": true}})";
+
+/// From the intro to a rocket on its pad with the countdown running out.
+constexpr const char* kToLaunch[] = {
+    R"(until screen == "main_m_scr" 2000)", "tap skip1",   "tap playBtn", "tap gameBtn",
+    "until rocket.started == true 400",     "press Bmove",
+};
+
+/// How far the nose may lean before the tilt is full, in degrees.
+constexpr double kFullTiltDegrees = 20.0;
+
+double seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::int64_t nanosecondsSince(double start, clockid_t clock) {
+    constexpr double kNanosecondsPerSecond = 1e9;
+    return static_cast<std::int64_t>((seconds(clock) - start) * kNanosecondsPerSecond);
+}
+
+Stage currentStage() {
+    const std::string& level = velmorra::Level::instance().level();
+    if (level == velmorra::Level::MARS) {
+        return Stage::Mars;
+    }
+    return level == velmorra::Level::SKY ? Stage::Sky : Stage::Space;
+}
+
+/// Tilts against the nose's lean, so that the rocket climbs straight: a phone lying face up, its left
+/// edge raised to turn the nose to the left.
+void steer(host::HeadlessHost& game) {
+    const auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    if (!body) {
+        return;
+    }
+    const double lean = body->rotation() / kFullTiltDegrees;
+    game.tilt({std::clamp(lean, -1.0, 1.0), 0.0, 1.0});
+}
+
+std::filesystem::path makeSaveFolder(std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmorra-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        error = "cannot make a save folder";
+        return {};
+    }
+    std::ofstream(std::filesystem::path(pattern) / "dravelk2.json") << kStrongRocket;
+    return pattern;
+}
+
+}  // namespace
+
+FlightRecord Pilot::fly() {
+    FlightRecord record;
+    const std::filesystem::path folder = makeSaveFolder(record.error);
+    if (!record.error.empty()) {
+        return record;
+    }
+    {
+        host::HeadlessOptions options;
+        options.saveDir = folder;
+        options.assets = _assets;
+        host::HeadlessHost game(options);
+        if (!game.error().empty()) {
+            record.error = game.error();
+            return record;
+        }
+        game.start(velmorra::createApplication());
+        host::PlaySession session(game);
+        host::OffscreenCamera& camera = platform::Run::current().single<host::OffscreenCamera>();
+        for (const char* line : kToLaunch) {
+            if (const std::string answer = session.runLine(line); host::PlaySession::isError(answer)) {
+                record.error = line + std::string(": ") + answer;
+                return record;
+            }
+        }
+        if (_draw) {
+            record.error = camera.draw(game.stage());
+        }
+        record.frames.reserve(kMostFrames);
+        record.residentKiB.push_back(residentMemoryKiB());
+        record.peakKiB = record.residentKiB.back();
+        const double wallStart = seconds(CLOCK_MONOTONIC);
+        const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
+        int onMars = 0;
+        while (record.error.empty() && onMars < kFramesOnMars) {
+            if (record.frames.size() >= static_cast<std::size_t>(kMostFrames)) {
+                record.error = "the rocket did not reach Mars";
+                break;
+            }
+            steer(game);
+            const double began = seconds(CLOCK_MONOTONIC);
+            const double threadBegan = seconds(CLOCK_THREAD_CPUTIME_ID);
+            game.runFrames(1);
+            if (_draw) {
+                record.error = camera.draw(game.stage());
+            }
+            const Stage stage = currentStage();
+            record.frames.push_back({stage, nanosecondsSince(began, CLOCK_MONOTONIC),
+                                     nanosecondsSince(threadBegan, CLOCK_THREAD_CPUTIME_ID)});
+            onMars += stage == Stage::Mars ? 1 : 0;
+            if (record.frames.size() % kMemoryEveryFrames == 0) {
+                record.residentKiB.push_back(residentMemoryKiB());
+                record.peakKiB = std::max(record.peakKiB, record.residentKiB.back());
+            }
+        }
+        record.wallSeconds = seconds(CLOCK_MONOTONIC) - wallStart;
+        record.cpuSeconds = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+        record.processPeakKiB = peakMemoryKiB();
+        game.quit();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return record;
+}
+
+}  // namespace bench
