@@ -87,6 +87,52 @@ TEST_F(FlightConsoleArtTest, AltitudeReadsAsSevenEvenDigitsThenThePaintedHundred
     }
 }
 
+TEST_F(FlightConsoleArtTest, RollingDigitsShowOneWholeDigitInTheirWindowOnEveryFrame) {
+    // The window has no mask: a digit drawn outside its cell spills over the console, and a roll
+    // that starts see-through leaves the cell blank on the frame it is set going.
+    ASSERT_TRUE(window);
+    const auto digits = window->descendant<DisplayObjectContainer>("heightBar.altitude.num");
+    ASSERT_TRUE(digits);
+    constexpr double kSlack = 0.5;  // px
+    for (int place = 1; place <= 4; ++place) {
+        const std::string name = "num" + std::to_string(place);
+        const auto digit = digits->child<MovieClip>(name);
+        ASSERT_TRUE(digit) << name;
+        digit->gotoAndStop(1);
+        std::vector<std::shared_ptr<DisplayObject>> shown;
+        collectTexts(*digit, shown);
+        ASSERT_EQ(shown.size(), 1u) << name;
+        const Rect cell = shown.front()->getBounds(*digits);
+        for (int frame = 1; frame <= digit->totalFrames(); ++frame) {
+            digit->gotoAndStop(frame);
+            shown.clear();
+            collectTexts(*digit, shown);
+            std::erase_if(shown, [](const auto& text) { return !text->visible(); });
+            ASSERT_EQ(shown.size(), 1u) << name << " frame " << frame;
+            const Rect box = shown.front()->getBounds(*digits);
+            EXPECT_EQ(shown.front()->alpha(), 1) << name << " frame " << frame;
+            EXPECT_GE(box.left(), cell.left() - kSlack) << name << " frame " << frame;
+            EXPECT_LE(box.right(), cell.right() + kSlack) << name << " frame " << frame;
+            EXPECT_GE(box.top(), cell.top() - kSlack) << name << " frame " << frame;
+            EXPECT_LE(box.bottom(), cell.bottom() + kSlack) << name << " frame " << frame;
+        }
+    }
+}
+
+TEST_F(FlightConsoleArtTest, PauseSlidersStayInsideThePauseWindow) {
+    ASSERT_TRUE(window);
+    const auto pause = window->descendant<DisplayObjectContainer>("pauseWnd");
+    ASSERT_TRUE(pause);
+    const Rect panel = pause->children().front()->getBounds(*pause);
+    for (const char* slider : {"musicSlider", "sfxSlider"}) {
+        const auto part = pause->child<DisplayObject>(slider);
+        ASSERT_TRUE(part) << slider;
+        const Rect box = part->getBounds(*pause);
+        EXPECT_GE(box.left(), panel.left()) << slider;
+        EXPECT_LE(box.right(), panel.right()) << slider;
+    }
+}
+
 TEST_F(FlightConsoleArtTest, ConsoleInstrumentsKeepClearOfThePanelsSlide) {
     ASSERT_TRUE(window);
     // Measured shown, as they are in flight.
