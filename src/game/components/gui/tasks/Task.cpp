@@ -18,7 +18,14 @@ void Task::setText(const std::string& text) {
 void Task::setComplete(bool done) {
     _done = done;
     if (auto mark = bg ? bg->child<platform::MovieClip>("complete") : nullptr) {
-        mark->gotoAndPlay(done ? "on" : "off");
+        showDoneMark(*mark, done);
+    }
+}
+
+void showDoneMark(platform::MovieClip& mark, bool done) {
+    const char* section = done ? "on" : "off";
+    if (mark.currentLabel() != section) {
+        mark.gotoAndPlay(section);
     }
 }
 

@@ -30,4 +30,8 @@ class Task {
     bool _done = false;
 };
 
+/// Plays a done mark's "on" or "off" section, unless it already shows that one: played again from the
+/// frame it rests on, a section would run on past its stop into the next.
+void showDoneMark(platform::MovieClip& mark, bool done);
+
 }  // namespace velmorra

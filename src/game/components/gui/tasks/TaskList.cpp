@@ -1,6 +1,7 @@
 #include "game/components/gui/tasks/TaskList.h"
 
 #include "game/components/gameHelpers/LibraryClip.h"
+#include "game/components/gui/tasks/Task.h"
 #include "info/RocketInfo.h"
 #include "info/challenges/BaseChallenge.h"
 #include "info/challenges/ChallengesManager.h"
@@ -97,7 +98,7 @@ void TaskList::setComplete(bool done) {
         playEffect(kCompleteSound);
     }
     if (mark) {
-        mark->gotoAndPlay(done ? "on" : "off");
+        showDoneMark(*mark, done);
     }
     if (done && _bg) {
         _bg->gotoAndStop(1);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetLibrary.h"
 #include "platform/core/Run.h"
+#include "platform/display/MovieClip.h"
 
 namespace velmorra {
 namespace {
@@ -33,6 +35,33 @@ TEST(TaskListTest, AFailedListHasNoLinesAndLaterMarksDoNothing) {
     EXPECT_TRUE(list.tasks().empty());
     list.setTaskComplete("alt", true);
     EXPECT_EQ(list.task("alt"), nullptr);
+}
+
+// The done mark rests on its "off" frame and stops at the end of "on"; asked again for the section it
+// shows, it must stay put rather than play on from its stop into the other section.
+TEST(TaskListTest, ADoneMarkAskedForTheSectionItShowsStaysPut) {
+    platform::Run run;
+    platform::AssetLibrary::instance().load(VELMORRA_ASSET_DIR);
+    const auto mark = std::dynamic_pointer_cast<platform::MovieClip>(
+        platform::AssetLibrary::instance().create("TaskListDoneMov"));
+    ASSERT_TRUE(mark);
+    ASSERT_EQ(mark->currentLabel(), "off");
+    mark->stop();  // as its first frame's script leaves it once shown
+
+    showDoneMark(*mark, false);
+    EXPECT_FALSE(mark->isPlaying());
+    EXPECT_EQ(mark->currentLabel(), "off");
+
+    showDoneMark(*mark, true);
+    EXPECT_TRUE(mark->isPlaying());
+    EXPECT_EQ(mark->currentLabel(), "on");
+
+    mark->gotoAndStop(mark->totalFrames());
+    showDoneMark(*mark, true);
+    EXPECT_FALSE(mark->isPlaying()) << "a tick already shown is not played again";
+
+    showDoneMark(*mark, false);
+    EXPECT_EQ(mark->currentLabel(), "off");
 }
 
 }  // namespace
