@@ -9,6 +9,7 @@
 #include "game/components/forRocket/AirResistanceComponent.h"
 #include "game/components/forRocket/InputManager.h"
 #include "game/components/gameEnd/GameResultComponent.h"
+#include "game/components/gui/UIComponent.h"
 #include "game/components/misc/PhysicsManagerComponent.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
@@ -134,5 +135,27 @@ TEST_F(FlightTest, PauseStopsTheFlightAndEscapeResumesIt) {
     EXPECT_FALSE(game->pause());
 }
 
+// A message that comes while the countdown runs (a mission done at once) shows above the countdown's
+// disc, not behind it.
+TEST_F(FlightTest, AMessageDuringTheCountdownIsDrawnAboveTheDisc) {
+    game->startGame();
+    host->runFrames(5);
+    const auto ui = platform::lookup<UIComponent>("game", "ui");
+    ASSERT_TRUE(ui);
+    const auto message = libraryClip("MissionCompleteMsgMov");
+    ASSERT_TRUE(message);
+    ui->addMessage(message);
+    host->runFrames(2);
+    const auto& layer = *ui->layerMessages();
+    const auto count = std::dynamic_pointer_cast<platform::MovieClip>(layer.getChildAt(0));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->totalFrames(), 100) << "the countdown clip lies beneath everything else";
+    const platform::DisplayObject* top = message.get();
+    while (top != nullptr && top->parent() != &layer) {
+        top = top->parent();
+    }
+    ASSERT_NE(top, nullptr) << "the message is shown in the messages layer";
+    EXPECT_GT(layer.getChildIndex(*top), layer.getChildIndex(*count));
+}
 }  // namespace
 }  // namespace velmorra

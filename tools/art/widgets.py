@@ -287,6 +287,7 @@ def gauge_clips():
 
 WARN_DX = -30  # px: placed at x 270, shown centred
 WARN_FRAMES = 90  # ticks above the ceiling before the race is lost: three seconds
+RACE_START_DROP = 48  # px: the banner hangs this far below its body, clear of the race clock
 
 
 def race_art():
@@ -371,8 +372,9 @@ def race_clips():
     c.add('    </child>')
     c.add('  </clip>')
 
-    c.comment("The speed race's start banner, centred on the body that holds it.")
-    c.add('  <clip name="SpeedRaceStartImg"><child symbol="RaceStartArt"/></clip>')
+    c.comment("The speed race's start banner, hung a little below the body that holds it, so that at"
+              " lift-off it stands clear of the race clock at the top of the screen.")
+    c.add('  <clip name="SpeedRaceStartImg"><child symbol="RaceStartArt" y="%d"/></clip>' % RACE_START_DROP)
     c.comment("The speed race's ceiling, a line through the container's origin.")
     c.add('  <clip name="SpeedRaceBorderLineImg" frames="30">')
     c.add('    <child symbol="RaceBorderArt" alpha="0.7" ease="inOut">')

@@ -1,5 +1,7 @@
 #include "host/sdl/SdlFontEngine.h"
 
+#include "host/sdl/GlyphSubstitutes.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -45,7 +47,7 @@ double SdlFontEngine::measure(const platform::Font&, int pixelSize, std::string_
     }
     int width = 0;
     int height = 0;
-    TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height);
+    TTF_SizeUTF8(font, withDrawableGlyphs(text).c_str(), &width, &height);
     return width;
 }
 
@@ -63,7 +65,7 @@ platform::TextImage SdlFontEngine::rasterize(const platform::Font& font, int pix
         return image;
     }
     SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended(ttf, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(ttf, withDrawableGlyphs(text).c_str(), SDL_Color{255, 255, 255, 255});
     if (drawn == nullptr) {
         return image;
     }

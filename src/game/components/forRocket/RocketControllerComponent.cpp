@@ -37,6 +37,12 @@ RocketControllerComponent::RocketControllerComponent() : TickedComponent(0.0) {
     canRotate = PartsManager::instance()->getStat(PartStats::MANUER);
 }
 
+void RocketControllerComponent::onRemove() {
+    if (engMark) {
+        engMark->removeFromParent();
+    }
+}
+
 void RocketControllerComponent::onTick(double /*tickSeconds*/) {
     const auto owner = entity();
     if (!owner) {

@@ -23,6 +23,9 @@ class RocketControllerComponent : public platform::TickedComponent {
     RocketControllerComponent();
 
     void onTick(double tickSeconds) override;
+    /// Takes the engine-off icon off the stage with the controller, so it does not stay over the
+    /// screens that follow the flight.
+    void onRemove() override;
 
     /// Turn per tick, degrees: the raw "manuer" total.
     double canRotate = 0.0;

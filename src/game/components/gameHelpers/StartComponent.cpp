@@ -36,7 +36,9 @@ StartComponent::StartComponent(const std::shared_ptr<platform::DisplayObjectCont
     _startCount->setScale(kCountScale);
     _startCount->setPosition(kCountX, kCountY);
     if (messages) {
-        messages->addChild(_startCount);
+        // Beneath the flight's messages, so a message shown during the countdown (a mission completed
+        // at once, say) is not hidden behind the disc.
+        messages->addChildAt(_startCount, 0);
     }
 }
 
