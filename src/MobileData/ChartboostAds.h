@@ -16,7 +16,8 @@ class ChartboostAds : public std::enable_shared_from_this<ChartboostAds> {
     /// True on a device whose maker text names iOS.
     static bool isIOS();
 
-    /// Signs the game in with the account of the device's system and starts hearing received ads.
+    /// Gives the network the game's application id and signature for the device's system (iOS or
+    /// Android) and starts hearing received ads.
     void init();
     void interstitialAd();
 

@@ -29,45 +29,45 @@ std::string CloseGame::pageAddress() {
 
 void CloseGame::loadStartAD(platform::Stage& stage) {
     platform::Device& device = platform::Device::current();
-    if (_pageShown || !device.network->connected()) {
+    if (onetimeload || !device.network->connected()) {
         return;
     }
-    _pageShown = true;
-    if (_webView) {
+    onetimeload = true;
+    if (webView) {
         return;
     }
-    _webView = device.browser->createWebView();
-    if (!_webView) {
+    webView = device.browser->createWebView();
+    if (!webView) {
         return;
     }
     auto self = std::static_pointer_cast<CloseGame>(shared_from_this());
-    _webView->setViewport(kPageViewport);
-    _webView->locationChanging.add(self, &CloseGame::onChanging);
-    _webView->load(pageAddress());
-    _closeWindow = std::dynamic_pointer_cast<platform::MovieClip>(
+    webView->setViewport(kPageViewport);
+    webView->locationChanging.add(self, &CloseGame::onChanging);
+    webView->load(pageAddress());
+    closeWindow = std::dynamic_pointer_cast<platform::MovieClip>(
         platform::AssetLibrary::instance().create(kFrameSymbol));
-    if (_closeWindow) {
-        stage.addChild(_closeWindow);
-        if (auto close = _closeWindow->child<platform::DisplayObject>(kCloseButton)) {
+    if (closeWindow) {
+        stage.addChild(closeWindow);
+        if (auto close = closeWindow->child<platform::DisplayObject>(kCloseButton)) {
             close->addEventListener(platform::TouchEvent::CLICK, self, &CloseGame::onCloseClick);
         }
     }
 }
 
 void CloseGame::closeSwv() {
-    if (!_webView) {
+    if (!webView) {
         return;
     }
-    _webView->locationChanging.remove(this, &CloseGame::onChanging);
-    _webView->setViewport(std::nullopt);
-    _webView->dispose();
-    _webView.reset();
-    if (_closeWindow) {
-        if (auto close = _closeWindow->child<platform::DisplayObject>(kCloseButton)) {
+    webView->locationChanging.remove(this, &CloseGame::onChanging);
+    webView->setViewport(std::nullopt);
+    webView->dispose();
+    webView.reset();
+    if (closeWindow) {
+        if (auto close = closeWindow->child<platform::DisplayObject>(kCloseButton)) {
             close->removeEventListener(platform::TouchEvent::CLICK, this, &CloseGame::onCloseClick);
         }
-        _closeWindow->removeFromParent();
-        _closeWindow.reset();
+        closeWindow->removeFromParent();
+        closeWindow.reset();
     }
 }
 
@@ -81,7 +81,7 @@ void CloseGame::onChanging(const std::string& address) {
 }
 
 void CloseGame::ShowCloseWindow() {
-    if (_dialogOpen) {
+    if (GameRated) {
         return;
     }
     std::shared_ptr<platform::Alert> alert =
@@ -89,14 +89,14 @@ void CloseGame::ShowCloseWindow() {
     if (!alert) {
         return;
     }
-    _dialogOpen = true;
+    GameRated = true;
     alert->answered.add(std::static_pointer_cast<CloseGame>(shared_from_this()), &CloseGame::onExitAnswer);
 }
 
 // A dialog closed without a button counts as "No": the player stays in the game and the next back key
 // opens it again.
 void CloseGame::onExitAnswer(int button) {
-    _dialogOpen = false;
+    GameRated = false;
     if (button == kYesButton) {
         platform::Device::current().system->requestExit();
     }

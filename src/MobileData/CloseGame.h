@@ -29,7 +29,8 @@ class CloseGame : public platform::Sprite {
     /// Closes the promotion page for the rest of the run.
     void closeSwv();
 
-    bool pageOpen() const { return _webView != nullptr; }
+    bool pageOpen() const { return webView != nullptr; }
+    /// The promotion page on the maker's web server.
     static std::string pageAddress();
 
   private:
@@ -37,10 +38,14 @@ class CloseGame : public platform::Sprite {
     void onChanging(const std::string& address);
     void onExitAnswer(int button);
 
-    std::shared_ptr<platform::WebView> _webView;
-    std::shared_ptr<platform::MovieClip> _closeWindow;
-    bool _dialogOpen = false;
-    bool _pageShown = false;
+    /// The promotion page while it is open.
+    std::shared_ptr<platform::WebView> webView;
+    /// The frame around the page, with its close button.
+    std::shared_ptr<platform::MovieClip> closeWindow;
+    /// Set while an exit dialog is open, so that the back key opens no second one.
+    bool GameRated = false;
+    /// The promotion page has been opened in this run.
+    bool onetimeload = false;
 };
 
 }  // namespace velmorra

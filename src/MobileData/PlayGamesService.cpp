@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "MobileData/ServiceSettings.h"
 #include "platform/device/Device.h"
 
 namespace velmorra {
@@ -54,7 +53,7 @@ void PlayGamesService::showAllLeaderboards() {
 
 void PlayGamesService::submitScore(std::int64_t score) {
     if (checkSignedIn()) {
-        _games->submitScore(std::string(ServiceSettings::kLeaderboardId), score);
+        _games->submitScore(std::string(LEADERBOARD_ID), score);
     }
 }
 

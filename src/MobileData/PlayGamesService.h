@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "MobileData/ServiceSettings.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -19,6 +21,8 @@ class PlayGamesService : public platform::Sprite {
   public:
     static constexpr const char* kSignIn = "SIGN IN";
     static constexpr const char* kSignOut = "SIGN OUT";
+    /// The leaderboard that takes the flights' scores.
+    static constexpr std::string_view LEADERBOARD_ID = ServiceSettings::kLeaderboardId;
 
     /// Starts hearing sign-in outcomes; signs nobody in.
     void Init();

@@ -28,20 +28,21 @@ constexpr const char* kAskLater = "Ask Later";
 
 void RateGame::Init() {
     platform::Device& device = platform::Device::current();
-    _record = device.records->open(kRecordName);
+    RateData = device.records->open(kRecordName);
     addEventListener(platform::Event::DEACTIVATE, std::static_pointer_cast<RateGame>(shared_from_this()),
                      &RateGame::onBackground);
     const std::int64_t now = device.calendar->now();
     if (isFirstLaunch()) {
         startRecord(now);
     } else {
-        _gameRated = _record->field(kRatedField).get<bool>();
-        _launchCount = _record->field(kCountField).get<int>() + 1;
-        _record->set(kCountField, _launchCount);
+        _gameRated = RateData->field(kRatedField).get<bool>();
+        _launchCount = RateData->field(kCountField).get<int>() + 1;
+        RateData->set(kCountField, _launchCount);
     }
     // Calendar days, counted forwards: the first launch's day is day 1. Midnights are compared rather
     // than moments, so that a short or long day at a change of summer time counts as one.
-    const std::int64_t firstDay = device.calendar->startOfDay(_record->field(kDateField).get<std::int64_t>());
+    const std::int64_t firstDay =
+        device.calendar->startOfDay(RateData->field(kDateField).get<std::int64_t>());
     const std::int64_t today = device.calendar->startOfDay(now);
     _daysCount =
         platform::toInt32(std::round(static_cast<double>(today - firstDay) / kMillisecondsPerDay)) + 1;
@@ -49,17 +50,18 @@ void RateGame::Init() {
 }
 
 bool RateGame::isFirstLaunch() const {
-    return !_record->field(kDateField).is_number_integer() || !_record->field(kRatedField).is_boolean() ||
-           !_record->field(kCountField).is_number_integer() || !_record->field(kFirstTimeField).is_boolean();
+    return !RateData->field(kDateField).is_number_integer() || !RateData->field(kRatedField).is_boolean() ||
+           !RateData->field(kCountField).is_number_integer() ||
+           !RateData->field(kFirstTimeField).is_boolean();
 }
 
 void RateGame::startRecord(std::int64_t now) {
-    _record->clear();
-    _record->set(kDateField, now);
-    _record->set(kRatedField, false);
-    _record->set(kCountField, 1);
-    _record->set(kFirstTimeField, false);
-    _record->flush();
+    RateData->clear();
+    RateData->set(kDateField, now);
+    RateData->set(kRatedField, false);
+    RateData->set(kCountField, 1);
+    RateData->set(kFirstTimeField, false);
+    RateData->flush();
     _launchCount = 0;
 }
 
@@ -77,18 +79,18 @@ void RateGame::ShowRate() {
 void RateGame::onAnswer(int button) {
     if (button == kRateButton) {
         platform::Device::current().browser->openLink(std::string(ServiceSettings::kStoreAppLink) +
-                                                      std::string(ServiceSettings::kAppId));
+                                                      std::string(APP_PNAME));
         _gameRated = true;
-        _record->set(kRatedField, true);
+        RateData->set(kRatedField, true);
     } else if (button == kAskLaterButton) {
         _launchCount = 1;
-        _record->set(kCountField, _launchCount);
+        RateData->set(kCountField, _launchCount);
     }
 }
 
 void RateGame::onBackground(platform::Event&) {
-    if (_record->pending()) {
-        _record->flush();
+    if (RateData->pending()) {
+        RateData->flush();
     }
 }
 

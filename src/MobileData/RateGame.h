@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "MobileData/ServiceSettings.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -20,6 +22,8 @@ namespace velmorra {
 class RateGame : public platform::Sprite {
   public:
     static constexpr const char* kRecordName = "RateGame";
+    /// The game's application id in the store.
+    static constexpr std::string_view APP_PNAME = ServiceSettings::kAppId;
     static constexpr int DAYS_UNTIL_PROMPT = 1;
     static constexpr int LAUNCHES_UNTIL_PROMPT = 3;
     static constexpr int kRateButton = 0;
@@ -42,7 +46,8 @@ class RateGame : public platform::Sprite {
     void onAnswer(int button);
     void onBackground(platform::Event& event);
 
-    std::shared_ptr<platform::LocalRecord> _record;
+    /// The record "RateGame".
+    std::shared_ptr<platform::LocalRecord> RateData;
     int _daysCount = 0;
     int _launchCount = 0;
     bool _readyToRate = false;

@@ -13,9 +13,6 @@ namespace {
 constexpr const char* kSharedField = "GameShared";
 constexpr const char* kOfferField = "FB_offer";
 
-constexpr const char* kGameName = "Velmorra";
-constexpr const char* kGameCaption = "Play much loved game Velmorra, get right away on your android now!";
-constexpr const char* kGameMessage = "";
 constexpr const char* kReadPermissions = "user_likes,user_photos";
 constexpr const char* kPublishPermission = "publish_actions";
 constexpr const char* kFeedPath = "me/feed";
@@ -52,7 +49,7 @@ void SocialShare::Init() {
         return;
     }
     _social = device.social;
-    _social->start(std::string(ServiceSettings::kSocialAppId));
+    _social->start(std::string(FACEBOOK_APP_ID));
     auto self = std::static_pointer_cast<SocialShare>(shared_from_this());
     _social->loggedIn.add(self, &SocialShare::onLoggedIn);
     _social->loggedOut.add(self, &SocialShare::onLoggedOut);
@@ -66,11 +63,11 @@ void SocialShare::loadFlags() {
     const nlohmann::json& offer = _record->field(kOfferField);
     if (shared.is_boolean() && offer.is_boolean()) {
         _gameShared = shared.get<bool>();
-        _offerUsed = offer.get<bool>();
+        FB_offer = offer.get<bool>();
         return;
     }
     _record->set(kSharedField, _gameShared);
-    _record->set(kOfferField, _offerUsed);
+    _record->set(kOfferField, FB_offer);
 }
 
 void SocialShare::setFlag(const char* field, bool& flag) {
@@ -103,8 +100,8 @@ void SocialShare::postGraphFacebook() {
     }
     setFlag(kSharedField, _gameShared);
     const nlohmann::json parameters = {
-        {"name", kGameName},
-        {"caption", kGameCaption},
+        {"name", gameName},
+        {"caption", gameCaption},
         {"link", gameLink()},
         {"picture", gamePicture()},
         {"actions", nlohmann::json::array({{{"name", kActionName}, {"link", developerPage()}}})},
@@ -121,9 +118,9 @@ void SocialShare::postFeedFacebook(const std::string& caption, const std::string
         platform::Device::current().alerts->show(kShareAgainTitle, kShareAgainMessage, {kOk});
     }
     _social->feedDialog({
-        {"name", kGameName},
+        {"name", gameName},
         {"caption", caption},
-        {"message", kGameMessage},
+        {"message", gameMessage},
         {"description", description},
         {"link", gameLink()},
         {"picture", gamePicture()},
@@ -131,10 +128,10 @@ void SocialShare::postFeedFacebook(const std::string& caption, const std::string
 }
 
 bool SocialShare::FB_login_offer() {
-    if (!_record || !_gameShared || _offerUsed) {
+    if (!_record || !_gameShared || FB_offer) {
         return false;
     }
-    setFlag(kOfferField, _offerUsed);
+    setFlag(kOfferField, FB_offer);
     return true;
 }
 

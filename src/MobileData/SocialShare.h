@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "MobileData/ServiceSettings.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -23,6 +25,13 @@ class SocialShare : public platform::Sprite {
     static constexpr const char* kRecordName = "fbstate";
     static constexpr const char* kLogin = "LOGIN";
     static constexpr const char* kLogout = "LOGOUT";
+    /// The game's application id with the social network.
+    static constexpr std::string_view FACEBOOK_APP_ID = ServiceSettings::kSocialAppId;
+    /// What the story and the feed dialog say of the game.
+    static constexpr const char* gameName = "Velmorra";
+    static constexpr const char* gameCaption =
+        "Play much loved game Velmorra, get right away on your android now!";
+    static constexpr const char* gameMessage = "";
 
     /// Loads the two flags (or stores them on the first run), then starts the network where there is one.
     void Init();
@@ -55,7 +64,8 @@ class SocialShare : public platform::Sprite {
     std::shared_ptr<platform::LocalRecord> _record;
     std::string _loginStatus = kLogin;
     bool _gameShared = false;
-    bool _offerUsed = false;
+    /// The menu's one-time offer after sharing has been used.
+    bool FB_offer = false;
 };
 
 }  // namespace velmorra

@@ -2,11 +2,15 @@
 
 #include <limits>
 
+#include "game/components/gameHelpers/LibraryClip.h"
+#include "game/components/gui/UIComponent.h"
+#include "game/components/misc/ShowLinesComponent.h"
 #include "info/checkpoints/HeightMoneyFactor.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartTypes.h"
 #include "info/parts/PartsManager.h"
 #include "platform/core/Numbers.h"
+#include "platform/entity/EntityRegistry.h"
 #include "settings/GameSettings.h"
 #include "support/engine/SoundManager.h"
 
@@ -16,6 +20,7 @@ namespace {
 
 constexpr double kTicksPerSecond = 30.0;
 constexpr const char* kNewRecordSound = "lib.sounds.NewRecordSnd";
+constexpr const char* kNewRecordMessage = "lib.messages.NewRecordMov";
 
 // The tick count is kept as (count + offset) * factor in 32-bit arithmetic; the factor is odd, so its
 // inverse undoes it exactly for every count.
@@ -92,6 +97,20 @@ const Row kRows[] = {
     {nullptr, PartTypes::BOOSTERS, "st_boosters", Rule::Summ, false},
     {nullptr, PartTypes::MISC, "st_misc", Rule::Summ, false},
 };
+
+/// The running flight's display announces the record and takes the old record's marks away, from its
+/// height bar and from across the world; outside a flight there is nothing to show.
+void showRecord() {
+    const auto ui = platform::lookup<UIComponent>("game", "ui");
+    if (!ui) {
+        return;
+    }
+    ui->addMessage(libraryClip(kNewRecordMessage));
+    ui->hideRecord();
+    if (const auto lines = platform::lookup<ShowLinesComponent>("game", "lines")) {
+        lines->hideRecord();
+    }
+}
 
 double moneyStat(double defaultValue) {
     const auto parts = PartsManager::instance();
@@ -183,7 +202,7 @@ double GameStatistic::checkRecord(double old, double height) {
     }
     if (old > 0.0) {
         SoundManager::instance().add(kNewRecordSound, SoundManager::SFX);
-        newRecord.emit();
+        showRecord();
     }
     return std::numeric_limits<double>::max();
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Listeners.h"
 #include "upg_ach_game/player/Statistic.h"
 
 namespace velmorra {
@@ -66,10 +65,6 @@ class GameStatistic : public Statistic {
     double chMoneyForHeight(double old, double feet);
     double chMoneyForTime(double old, double ticks);
     double checkRecord(double old, double height);
-
-    /// Heard once per flight, when a height first passes a best above 0. The in-flight display shows
-    /// its record message from here.
-    platform::Listeners<> newRecord;
 
     std::shared_ptr<Stat> unlocks, day, maxHeight, maxSpeed, maxFlightTime, moneyGathered, fuelGathered,
         repairGathered, moneySpent, totalImesGathered, jobs, reachMars, ufoHit, allyHit, intoSpace, blackHole;

@@ -82,7 +82,7 @@ void ChallengesScreen::showHelp(const std::string& type, bool force) {
     _helpType = type;
 }
 
-void ChallengesScreen::onChallengeClick(bool withSound) {
+void ChallengesScreen::onClick(BaseChallenge& /*challenge*/, bool withSound) {
     if (_helpMov) {
         _helpMov->close();
     }
@@ -146,9 +146,9 @@ void ChallengesScreen::bindChallenges(bool withHandlers) {
     std::weak_ptr<ChallengesScreen> weak = selfAs<ChallengesScreen>();
     challenges->activateImages(
         *_window,
-        [weak](BaseChallenge&, platform::Event*) {
+        [weak](BaseChallenge& challenge, platform::Event*) {
             if (auto alive = weak.lock()) {
-                alive->onChallengeClick();
+                alive->onClick(challenge);
             }
         },
         [](BaseChallenge& challenge, platform::Event*) {

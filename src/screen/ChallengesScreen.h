@@ -7,6 +7,7 @@
 
 namespace velmorra {
 
+class BaseChallenge;
 class HelpPage;
 
 /// The list of challenges: one tile per challenge of the catalogue on the window (`ChallangesWindow`),
@@ -30,7 +31,7 @@ class ChallengesScreen : public BasicScreen {
 
   private:
     /// A tap on a challenge's image: it closes an open help page and selects nothing.
-    void onChallengeClick(bool withSound = true);
+    void onClick(BaseChallenge& challenge, bool withSound = true);
     void placeTiles();
     void bindChallenges(bool withHandlers);
     void releaseChallenges();

@@ -5,7 +5,9 @@
 
 #include "game/FlightFixture.h"
 #include "game/Level.h"
+#include "game/builders/ObstacleBuilder.h"
 #include "game/builders/RocketDestruction.h"
+#include "game/components/forObjects/ObstacleEngineComponent.h"
 #include "game/components/forObjects/WorldLinks.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/forRocket/HPComponent.h"
@@ -108,15 +110,27 @@ TEST_F(FlightChallengeTest, SpeedRaceStreamsNoWorldAndRaisesTheCameraFloor) {
 TEST_F(FlightChallengeTest, TransfersTellTheStageAndTheResultPaysTheCompletedRun) {
     const auto abyss = select("abyss");
     launch();
+    // A hovering challenge checkpoint lifts against each stage's own pull once its transfer is over.
+    const auto checkpoint =
+        ObstacleBuilder::instance().createObstacle("obs.NLOInfoImg", {300, -2000}, "Checkpoint");
+    ASSERT_TRUE(checkpoint);
+    const auto hover = checkpoint->component<ObstacleEngineComponent>("Engine");
+    ASSERT_TRUE(hover);
+    const double mass = checkpoint->component<platform::PhysicsBodyComponent>("Spatial")->mass();
+    ASSERT_GT(mass, 0);
+    host->runFrames(1);
+    EXPECT_DOUBLE_EQ(hover->power, mass * 9.81);
     placeRocket({0, -59900});  // above the sky's 60000 px
     ASSERT_TRUE(runUntil([] { return Level::instance().level() == Level::SPACE; }, 5));
     finishTransfer();
+    EXPECT_DOUBLE_EQ(hover->power, 0);
     WorldLinks::submitToChallenge("hole");
     EXPECT_FALSE(abyss->completed);
     placeRocket({0, -57000});
     ASSERT_TRUE(runUntil([] { return Level::instance().level() == Level::SKY; }, 5));
     finishTransfer();
     EXPECT_TRUE(abyss->completed);
+    EXPECT_DOUBLE_EQ(hover->power, mass * 9.81);
 
     const double jobs = stat(RocketInfo::statistic().jobs);
     InputManager::flags().downmove = true;

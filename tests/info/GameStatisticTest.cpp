@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
+#include "game/components/gui/UIComponent.h"
+#include "game/components/misc/ShowLinesComponent.h"
 #include "info/ProfileFixture.h"
 #include "info/checkpoints/HeightMoneyFactor.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/display/ClipDefinition.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/entity/Entity.h"
+#include "platform/entity/EntityRegistry.h"
 
 namespace velmorra {
 namespace {
@@ -54,19 +63,64 @@ TEST_F(Statistics, WithoutAMoneyTotalTimeEarnsNothingAndHeightCountsOnce) {
     EXPECT_DOUBLE_EQ(bare._moneyForHeight->getValue(), 1);
 }
 
-TEST_F(Statistics, TheRecordFiresOncePerFlightAboveABestAboveZero) {
-    struct Listener {
-        int heard = 0;
-        void onRecord() { ++heard; }
-    };
-    auto listener = std::make_shared<Listener>();
-    stats().newRecord.add(listener, &Listener::onRecord);
-    stats().reset();
+/// A flight's "game" with the display and the world's height lines, on the game's art.
+class RecordInFlight : public Statistics {
+  protected:
+    RecordInFlight() {
+        platform::AssetLibrary::instance().load(VELMORRA_ASSET_DIR);
+        window = std::make_shared<platform::MovieClip>();
+        auto layer = std::make_shared<platform::Sprite>();
+        layer->setName("gameLayer");
+        window->addChild(layer);
+        messages = std::make_shared<platform::Sprite>();
+        messages->setName("layerMessages");
+        layer->addChild(messages);
+    }
+    /// Builds "game" as a flight does; its lines read the best height at that moment.
+    void startFlight() {
+        if (game) {
+            platform::EntityRegistry::instance().destroy("game");
+        }
+        stats().reset();
+        lines = std::make_shared<ShowLinesComponent>();
+        game = platform::Entity::create();
+        game->addComponent(std::make_shared<UIComponent>(window), "ui");
+        game->addComponent(lines, "lines");
+        game->initialize("game");
+    }
+    int recordMessages() const { return countClips(*messages, "NewRecordMov"); }
+    static int countClips(const platform::DisplayObjectContainer& parent, std::string_view symbol) {
+        int found = 0;
+        for (std::size_t i = 0; i < parent.numChildren(); ++i) {
+            const auto child = parent.getChildAt(i);
+            const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+            found += clip && clip->definition() && clip->definition()->name == symbol ? 1 : 0;
+            if (const auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
+                found += countClips(*inner, symbol);
+            }
+        }
+        return found;
+    }
+
+    std::shared_ptr<platform::MovieClip> window;
+    std::shared_ptr<platform::Sprite> messages;
+    std::shared_ptr<platform::Entity> game;
+    std::shared_ptr<ShowLinesComponent> lines;
+};
+
+TEST_F(RecordInFlight, TheRecordIsShownOncePerFlightAboveABestAboveZero) {
+    startFlight();
     climb({500, 900});
-    EXPECT_EQ(listener->heard, 0) << "the first flight ever has no record to break";
-    stats().reset();
-    climb({800, 950, 1200});
-    EXPECT_EQ(listener->heard, 1);
+    EXPECT_EQ(recordMessages(), 0) << "the first flight ever has no record to break";
+
+    startFlight();
+    ASSERT_TRUE(lines->recordLine()->visible()) << "the line stands at the best of 900 ft";
+    climb({800, 900});
+    EXPECT_EQ(recordMessages(), 0) << "equalling the best is no record";
+    climb({950, 1200});
+    EXPECT_EQ(recordMessages(), 1);
+    EXPECT_FALSE(lines->recordLine()->visible()) << "the old record's line is gone";
+
     stats().reset();
     EXPECT_EQ(value("st_fRecord"), 1200);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "img/misc/PointImg.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/Run.h"
@@ -24,6 +26,14 @@ void step(platform::Stage& stage, int frames) {
     }
 }
 
+/// A clip of the game's art, made through the library as the game makes it.
+std::shared_ptr<platform::MovieClip> libraryClip(const char* symbol) {
+    platform::AssetLibrary& library = platform::AssetLibrary::instance();
+    library.load(VELMORRA_ASSET_DIR);
+    registerClipScripts(library.classes());
+    return std::dynamic_pointer_cast<platform::MovieClip>(library.create(symbol));
+}
+
 class ClipScriptsTest : public testing::Test {
   protected:
     platform::Run run;
@@ -31,10 +41,7 @@ class ClipScriptsTest : public testing::Test {
 };
 
 TEST_F(ClipScriptsTest, TheStartComicSkipsToItsCountdownAndCompletesOncePerEnd) {
-    platform::AssetLibrary& library = platform::AssetLibrary::instance();
-    library.load(VELMORRA_ASSET_DIR);
-    registerClipScripts(library.classes());
-    auto comic = std::dynamic_pointer_cast<platform::MovieClip>(library.create("StartComicsWindow"));
+    auto comic = libraryClip("StartComicsWindow");
     ASSERT_TRUE(comic);
     int completions = 0;
     auto counter = std::make_shared<int>(0);
@@ -76,6 +83,70 @@ TEST_F(ClipScriptsTest, TheStoryIntroPausesThreeTimesThenShowsTheMenu) {
     step(*stage, gameintro_40::kEndFrame - frame);
     EXPECT_EQ(window->currentFrame(), gameintro_40::kMenuFrame);
     EXPECT_FALSE(window->isPlaying());
+}
+
+TEST_F(ClipScriptsTest, ChallengeMarksIdleInTheirLoopAndSignalOnceAtTheEndOfOff) {
+    struct Mark {
+        const char* symbol;
+        int loopBack;  ///< the frame whose script sends the clip back into the idle loop
+        int signal;    ///< the frame that sends the completion event after "off"
+    };
+    for (const Mark& mark : {Mark{"CheckpointMarkImg", 19, 30}, Mark{"TargeterImg", 19, 30},
+                             Mark{"VertCheckpointsImg", 12, 23}}) {
+        SCOPED_TRACE(mark.symbol);
+        auto clip = libraryClip(mark.symbol);
+        ASSERT_TRUE(clip);
+        const int loop = clip->frameOfLabel("loop");
+        const int off = clip->frameOfLabel("off");
+        EXPECT_GE(loop, 1);
+        EXPECT_LT(loop, mark.loopBack);
+        EXPECT_GT(off, mark.loopBack);
+        EXPECT_LT(off, mark.signal);
+
+        int completions = 0;
+        auto counter = std::make_shared<int>(0);
+        clip->addEventListener(platform::Event::COMPLETE, counter, &completions,
+                               [&completions](platform::Event&) { ++completions; });
+        stage->addChild(clip);
+        for (int i = 0; i < 3 * mark.signal; ++i) {
+            step(*stage, 1);
+            ASSERT_LT(clip->currentFrame(), mark.loopBack) << "left alone it stays in its idle loop";
+        }
+        EXPECT_EQ(completions, 0);
+
+        clip->gotoAndPlay("off");
+        step(*stage, mark.signal - off);
+        EXPECT_EQ(clip->currentFrame(), mark.signal);
+        EXPECT_EQ(completions, 1);
+        // It does not stop there: it plays on into its idle loop and signals no more.
+        step(*stage, 3 * mark.signal);
+        EXPECT_TRUE(clip->isPlaying());
+        EXPECT_LT(clip->currentFrame(), mark.loopBack);
+        EXPECT_EQ(completions, 1);
+        stage->removeChild(*clip);
+    }
+}
+
+TEST_F(ClipScriptsTest, HeightBarMarksRestUntilPlayedThenTakeThemselvesAway) {
+    for (const auto& [symbol, lastFrame] :
+         {std::pair{"CheckpointBarImg", 31}, std::pair{"RecordBarImg", 11}}) {
+        SCOPED_TRACE(symbol);
+        auto bar = std::make_shared<platform::Sprite>();
+        auto mark = libraryClip(symbol);
+        ASSERT_TRUE(mark);
+        bar->addChild(mark);
+        stage->addChild(bar);
+        step(*stage, 2 * lastFrame);
+        EXPECT_EQ(mark->currentFrame(), 1);
+        EXPECT_EQ(bar->numChildren(), 1u);
+
+        mark->play();
+        step(*stage, lastFrame - 2);
+        EXPECT_EQ(bar->numChildren(), 1u);
+        step(*stage, 1);
+        EXPECT_EQ(bar->numChildren(), 0u);
+        stage->removeChild(*bar);
+    }
 }
 
 TEST_F(ClipScriptsTest, APointTakesItselfAwayOnTheStage) {

@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "MobileVars.h"
 #include "engineItems/Conctructor.h"
 #include "game/components/forRocket/HPComponent.h"
+#include "host/headless/PhoneServices.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
+#include "info/challenges/BaseChallenge.h"
+#include "info/challenges/ChallengesManager.h"
+#include "platform/app/ServiceLog.h"
 #include "platform/core/Run.h"
+#include "platform/device/Device.h"
 #include "platform/display/ClipDefinition.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/entity/Entity.h"
 #include "support/data/UserData.h"
 #include "upg_ach_game/Zylo.h"
@@ -53,9 +62,11 @@ class ResultScreenTest : public testing::Test {
             text->setName(name);
             window->addChild(text);
         }
-        auto end = make();
-        end->setName("end");
-        window->addChild(end);
+        for (const char* name : {"end", "restartBtn", "fbButton"}) {
+            auto button = make();
+            button->setName(name);
+            window->addChild(button);
+        }
         // The bonus line: a clip whose `txt` holds the text `value`.
         auto bonus = make();
         bonus->setName("bonusValue");
@@ -72,6 +83,10 @@ class ResultScreenTest : public testing::Test {
     }
     std::string text(const char* name) const { return window->child<platform::TextField>(name)->text(); }
     static double balance() { return RocketInfo::statistic().upgradeResuorse->getValue(); }
+    void tap(const char* name) const {
+        platform::TouchEvent click(platform::TouchEvent::CLICK, true, 0, true, {}, {});
+        window->getChildByName(name)->dispatchEvent(click);
+    }
 
     platform::Run run;
     std::shared_ptr<platform::MovieClip> clip;
@@ -131,6 +146,48 @@ TEST_F(ResultScreenTest, AFlightThatEarnedNothingStillShowsItsTotal) {
     panel.update();
     EXPECT_EQ(text("totalTxt"), "$0");
     EXPECT_EQ(panel.paid(), 0);
+}
+
+/// A selected challenge that the flight did not complete.
+struct OpenChallenge : BaseChallenge {};
+
+TEST_F(ResultScreenTest, RestartIsOfferedOnlyWhileAChallengeIsSelected) {
+    const auto restart = window->getChildByName("restartBtn");
+    {
+        ResultScreen panel(clip, false);
+        panel.update();
+        EXPECT_TRUE(window->getChildByName("end")->visible());
+        EXPECT_FALSE(restart->visible());
+    }
+    auto& challenges = *RocketInfo::info().challenges;
+    challenges.setSelected(std::make_shared<OpenChallenge>());
+    restart->setAlpha(0);
+    ResultScreen panel(clip, false);
+    EXPECT_FALSE(restart->visible()) << "hidden until the end button shows";
+    panel.update();
+    EXPECT_TRUE(restart->visible());
+    EXPECT_DOUBLE_EQ(restart->alpha(), 1);
+    challenges.setSelected(nullptr);
+}
+
+TEST_F(ResultScreenTest, APanelSharesItsHeightOnce) {
+    host::PhoneServices phone;
+    phone.install(platform::Device::current());
+    MobileVars::init();
+    RocketInfo::statistic()._maxHeight->initValue(50000);
+    ResultScreen panel(clip, false);
+    panel.update();
+    tap("fbButton");
+    tap("fbButton");
+    const auto& calls = platform::Run::current().single<platform::ServiceLog>().calls();
+    const auto feeds = std::ranges::count_if(
+        calls, [](const std::string& call) { return call.starts_with("social.feed "); });
+    EXPECT_EQ(feeds, 1);
+    const auto feed =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("social.feed "); });
+    ASSERT_NE(feed, calls.end());
+    EXPECT_NE(feed->find("I just flew 17000 kft. in Brumwel's Velmorra game. My new best record!"),
+              std::string::npos);
 }
 
 }  // namespace

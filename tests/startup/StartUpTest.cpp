@@ -9,6 +9,7 @@
 #include "Preloader.h"
 #include "UniqueTestFolder.h"
 #include "host/headless/HeadlessHost.h"
+#include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/entity/ScreenManager.h"
@@ -30,8 +31,9 @@ class StartUpTest : public testing::Test {
     void SetUp() override { folder = velmorra::uniqueTestFolder("velmorra-startup"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::unique_ptr<host::HeadlessHost> launch() {
+    std::unique_ptr<host::HeadlessHost> launch(const std::string& arch = "x86_64") {
         host::HeadlessOptions options;
+        options.arch = arch;
         options.saveDir = folder;
         options.assets = VELMORRA_ASSET_DIR;
         auto made = std::make_unique<host::HeadlessHost>(options);
@@ -88,6 +90,15 @@ TEST_F(StartUpTest, TheBackKeyNeverReachesLaterListenersNorLeaves) {
     EXPECT_FALSE(game->stage().keyDown(platform::Key::Menu));
     EXPECT_TRUE(heard);  // the menu key only loses its default
     EXPECT_FALSE(game->exitRequested());
+}
+
+// The phone services' start-up leaves the idle mode at normal; the game's own start-up keeps the
+// screen lit for the rest of the run.
+TEST_F(StartUpTest, APhoneIsKeptAwakeOnceTheGameHasStarted) {
+    auto game = launch("ARM");
+    game->runFrames(kIntroFrames);
+    ASSERT_EQ(currentScreen(), Screens::MAIN_MENU);
+    EXPECT_EQ(platform::Device::current().system->idleMode(), platform::IdleMode::KeepAwake);
 }
 
 TEST_F(StartUpTest, ASecondLaunchFindsWhatTheFirstSaved) {

@@ -189,49 +189,71 @@ def challenge_marks():
     svg.write(SUBJECT, "TargeterArt")
 
     c = clips
-    c.comment("Challenge marks: they pulse until reached; \"off\" bursts, then signals its end.")
-    c.add('  <clip name="CheckpointMarkImg" frames="50">')
-    c.add('    <frame n="30" do="gotoAndPlay 1"/>')
-    c.add('    <frame n="31" label="off"/>')
-    c.add('    <frame n="50" do="stop; complete"/>')
-    c.add('    <child symbol="MarkRingArt" to="30" ease="inOut">')
-    c.add('      <key frame="15" scale="1.06" rotation="6" ease="inOut"/>')
-    c.add('      <key frame="30" scale="1" rotation="12"/>')
-    c.add('    </child>')
-    c.add('    <child symbol="MarkRingArt" rotation="12" from="31" to="49" ease="out">')
-    c.add('      <key frame="49" scale="1.9" alpha="0" tint="#7ed957" tintAmount="0.8"/>')
-    c.add('    </child>')
-    c.add('    <child symbol="MarkFlashArt" blend="add" scale="0.5" from="31" to="44" ease="out">')
-    c.add('      <key frame="34" scale="3"/>')
-    c.add('      <key frame="44" scale="3.6" alpha="0"/>')
-    c.add('    </child>')
-    c.add('  </clip>')
-    c.add('  <clip name="VertCheckpointsImg" frames="50">')
-    c.add('    <frame n="30" do="gotoAndPlay 1"/>')
-    c.add('    <frame n="31" label="off"/>')
-    c.add('    <frame n="50" do="stop; complete"/>')
-    c.add('    <child symbol="MarkBeamArt" alpha="0.7" to="30" ease="inOut">')
-    c.add('      <key frame="15" alpha="1" ease="inOut"/>')
-    c.add('      <key frame="30" alpha="0.7"/>')
+    c.comment("Challenge marks: a \"loop\" pulse; \"off\" bursts, signals its end and plays on into the loop.")
+    # The ring and the reticle share one timing: idle frames 1 to 18, the burst from 20, its end at 30.
+    for name, idle, burst in (("CheckpointMarkImg", ring_idle, ring_burst),
+                              ("TargeterImg", reticle_idle, reticle_burst)):
+        c.add('  <clip name="%s" frames="30">' % name)
+        c.add('    <frame n="1" label="loop"/>')
+        c.add('    <frame n="19" do="gotoAndPlay loop"/>')
+        c.add('    <frame n="20" label="off"/>')
+        c.add('    <frame n="30" do="complete"/>')
+        idle(c)
+        burst(c)
+        c.add('    <child symbol="MarkFlashArt" blend="add" scale="0.5" from="20" to="27" ease="out">')
+        c.add('      <key frame="22" scale="3"/>')
+        c.add('      <key frame="27" scale="3.6" alpha="0"/>')
+        c.add('    </child>')
+        c.add('  </clip>')
+    # The beacon line: idle frames 1 to 11, the burst from 13, its end at 23.
+    c.add('  <clip name="VertCheckpointsImg" frames="23">')
+    c.add('    <frame n="1" label="loop"/>')
+    c.add('    <frame n="12" do="gotoAndPlay 1"/>')
+    c.add('    <frame n="13" label="off"/>')
+    c.add('    <frame n="23" do="complete"/>')
+    c.add('    <child symbol="MarkBeamArt" alpha="0.7" to="12" ease="inOut">')
+    c.add('      <key frame="6" alpha="1" ease="inOut"/>')
+    c.add('      <key frame="12" alpha="0.7"/>')
     c.add('    </child>')
     for k, y in enumerate((-80, -40, 0, 40, 80)):
-        c.add('    <child symbol="MarkBeaconArt" y="%d" to="30" ease="inOut">' % y)
-        c.add('      <key frame="%d" scale="1.3" ease="inOut"/>' % (3 + 5 * k))
-        c.add('      <key frame="%d" scale="1"/>' % (10 + 5 * k))
+        c.add('    <child symbol="MarkBeaconArt" y="%d" to="12" ease="inOut">' % y)
+        c.add('      <key frame="%d" scale="1.3" ease="inOut"/>' % (2 + 2 * k))
+        c.add('      <key frame="%d" scale="1"/>' % (4 + 2 * k))
         c.add('    </child>')
-        c.add('    <child symbol="MarkBeaconArt" y="%d" from="31" to="46" ease="out">' % y)
-        c.add('      <key frame="46" scale="2.4" alpha="0" tint="#7ed957" tintAmount="1"/>')
+        c.add('    <child symbol="MarkBeaconArt" y="%d" from="13" to="22" ease="out">' % y)
+        c.add('      <key frame="22" scale="2.4" alpha="0" tint="#7ed957" tintAmount="1"/>')
         c.add('    </child>')
-    c.add('    <child symbol="MarkBeamArt" blend="add" from="31" to="46" ease="out">')
-    c.add('      <key frame="46" scaleX="6" alpha="0"/>')
+    c.add('    <child symbol="MarkBeamArt" blend="add" from="13" to="22" ease="out">')
+    c.add('      <key frame="22" scaleX="6" alpha="0"/>')
     c.add('    </child>')
     c.add('  </clip>')
-    c.add('  <clip name="TargeterImg" frames="60">')
-    c.add('    <child symbol="TargeterArt" ease="inOut">')
-    c.add('      <key frame="30" rotation="45" scale="0.9" ease="inOut"/>')
-    c.add('      <key frame="60" rotation="90" scale="1"/>')
+
+
+def ring_idle(c):
+    c.add('    <child symbol="MarkRingArt" to="19" ease="inOut">')
+    c.add('      <key frame="10" scale="1.06" rotation="6" ease="inOut"/>')
+    c.add('      <key frame="19" scale="1" rotation="12"/>')
     c.add('    </child>')
-    c.add('  </clip>')
+
+
+def ring_burst(c):
+    c.add('    <child symbol="MarkRingArt" rotation="12" from="20" to="29" ease="out">')
+    c.add('      <key frame="29" scale="1.9" alpha="0" tint="#7ed957" tintAmount="0.8"/>')
+    c.add('    </child>')
+
+
+def reticle_idle(c):
+    # a quarter turn per loop: the reticle looks the same every 90 degrees
+    c.add('    <child symbol="TargeterArt" to="19" ease="inOut">')
+    c.add('      <key frame="10" rotation="45" scale="0.9" ease="inOut"/>')
+    c.add('      <key frame="19" rotation="90" scale="1"/>')
+    c.add('    </child>')
+
+
+def reticle_burst(c):
+    c.add('    <child symbol="TargeterArt" from="20" to="29" ease="out">')
+    c.add('      <key frame="29" scale="1.8" alpha="0" tint="#7ed957" tintAmount="0.8"/>')
+    c.add('    </child>')
 
 
 def race_markers():

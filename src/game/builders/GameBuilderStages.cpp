@@ -8,6 +8,7 @@
 #include "game/components/forGround/AiBgComponent.h"
 #include "game/components/forGround/AiGroundComponent.h"
 #include "game/components/forObjects/AiOjectsSpawnComponent.h"
+#include "game/components/forObjects/ObstacleEngineComponent.h"
 #include "game/components/forObjects/WorldLinks.h"
 #include "game/components/forRocket/AirResistanceComponent.h"
 #include "game/components/forRocket/BoosterComponent.h"
@@ -27,6 +28,7 @@
 #include "game/components/misc/WindArrowsComponent.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
+#include "info/challenges/ChallengesManager.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "info/unlocks/UnlockKeys.h"
@@ -134,6 +136,20 @@ void removeSpaceGravity(bool withArrows) {
         if (withArrows) {
             rocket->removeComponent("gravAr");
         }
+    }
+}
+
+bool selectedChallenge() {
+    const auto& challenges = RocketInfo::info().challenges;
+    return challenges && challenges->selectedChallange();
+}
+
+/// A challenge checkpoint that hovers on an engine must lift against the new stage's pull.
+void holdCheckpointUnderNewGravity() {
+    const auto engine = platform::lookup<ObstacleEngineComponent>("Checkpoint", "Engine");
+    const auto manager = platform::lookup<PhysicsManagerComponent>("Physic", "Manager");
+    if (engine && manager) {
+        engine->_initStats(manager->gravity());
     }
 }
 
@@ -277,7 +293,10 @@ void GameBuilder::onTransferComplete(platform::Event&) {
 
 void GameBuilder::completeTransfer(std::shared_ptr<platform::MovieClip>& clip) {
     State& s = state();
-    WorldLinks::submitToChallenge(Level::instance().level());
+    if (selectedChallenge()) {
+        WorldLinks::submitToChallenge(Level::instance().level());
+        holdCheckpointUnderNewGravity();
+    }
     if (Level::instance().level() == Level::SPACE) {
         if (const auto& unlocks = RocketInfo::info().unlocks) {
             unlocks->unlock(UnlockKeys::UP_SOLAR);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "settings/GameSettings.h"
 
 namespace platform {
 class Entity;
@@ -63,8 +64,8 @@ class ObstacleBuilder {
         bool has(Flag flag) const { return (flags & flag) != 0; }
     };
 
-    /// The art cell of the spawn grid, px.
-    static constexpr double GRID_CELL = 560;
+    /// The cell of the spawn grid, px (560).
+    static constexpr double GRID_CELL = GameSettings::PART_WIDTH * GameSettings::OBST_PARTS_MOD;
 
     ObstacleBuilder();
     static ObstacleBuilder& instance();

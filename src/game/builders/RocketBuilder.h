@@ -76,6 +76,8 @@ class RocketBuilder {
     /// Starts the assembled rocket: counts the launch and adds the controls, engines, buffs, drag and
     /// the part hit-point tables. Called once per flight, inside a tick, when the countdown ends.
     static void startRocket();
+    /// `hp` as the selected challenge leaves it: a tenth when the challenge weakens the rocket.
+    static double challengeHitPoints(double hp);
 
     /// The shop's picture of the installed rocket: the same clips in the same order as in flight, with
     /// every marker stripped and nothing centred, in a container that takes no taps. The caller places it.

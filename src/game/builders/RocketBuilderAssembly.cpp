@@ -59,8 +59,10 @@ void setMagnet() {
                                 parts.getStatValue(PartStats::GATHER_POWER, 0.0)};
 }
 
+/// In flight every part clip rests on its first frame, the pairs of sides as well as their sides.
 void addPart(platform::DisplayObjectContainer& container, const RocketBuilder::ClipPtr& clip) {
     if (clip) {
+        clip->gotoAndStop(1);
         container.addChild(clip);
     }
 }
@@ -108,8 +110,8 @@ std::shared_ptr<platform::DisplayObjectContainer> RocketBuilder::createRocketRen
         joint->setPosition(kJointPosition.x, kJointPosition.y);
         container->addChild(joint);
     }
-    if (PartsManager::instance()->boosters() && s.boostersImg) {
-        container->addChild(s.boostersImg);
+    if (PartsManager::instance()->boosters()) {
+        addPart(*container, s.boostersImg);
     }
     addPart(*container, s.headImg);
     addPart(*container, s.finsImg);
@@ -211,14 +213,14 @@ void RocketBuilder::createRocket() {
         camera->minPosShift = kRaceCameraFloor;
     }
     entity->addComponent(camera, "Camera");
-    if (challenge && challenge->needArrow) {
-        addArrows(race);
-    }
     RocketListeners::ON_ROCKET_DESTROYED.listen();
     spatial->setAngularDamping(GameSettings::ANGULAR_DAMPING);
     setMagnet();
     if (auto ui = platform::lookup<UIComponent>("game", "ui")) {
         ui->updateRocketHealth();
+    }
+    if (challenge && challenge->needArrow) {
+        addArrows(race);
     }
     addWindArrows();
     addShadow();

@@ -31,8 +31,8 @@ namespace velmorra {
 
 namespace {
 
-/// A challenge that weakens the rocket leaves it this share of its hit points.
-constexpr double kDecreasedHPShare = 0.1;
+/// A challenge that weakens the rocket divides its hit points by this.
+constexpr double kDecreasedHPDivisor = 10.0;
 
 /// Each part's hit-point pool as a share of the rocket's maximum; separate pools that drive the damage
 /// frames, not a division of the rocket's own hit points.
@@ -49,6 +49,12 @@ void countLaunch() {
 }
 
 }  // namespace
+
+double RocketBuilder::challengeHitPoints(double hp) {
+    const auto& challenges = RocketInfo::info().challenges;
+    const auto challenge = challenges ? challenges->selectedChallange() : nullptr;
+    return challenge && challenge->_decreaseHP ? hp / kDecreasedHPDivisor : hp;
+}
 
 void RocketBuilder::startRocket() {
     countLaunch();
@@ -78,11 +84,8 @@ void RocketBuilder::startRocket() {
                          "Resist");
     auto hp = std::make_shared<HPComponent>();
     entity->addComponent(hp, "HP");
-    const auto& challenges = RocketInfo::info().challenges;
-    const auto challenge = challenges ? challenges->selectedChallange() : nullptr;
-    const double hpShare = challenge && challenge->_decreaseHP ? kDecreasedHPShare : 1.0;
-    hp->init(parts.getStat(PartStats::HP) * hpShare, platform::toInt32(parts.getStat(PartStats::ARMOR)),
-             parts.getStat(PartStats::AUTO_REP));
+    hp->init(challengeHitPoints(parts.getStat(PartStats::HP)),
+             platform::toInt32(parts.getStat(PartStats::ARMOR)), parts.getStat(PartStats::AUTO_REP));
     if (parts.getStat(PartStats::BTN_BOOST) > 0.0) {
         entity->addComponent(std::make_shared<BtnPressToMoveComponent>(), "btnBoost");
     }

@@ -140,8 +140,9 @@ void RocketDestruction::headTakesOver() {
     if (!hp || !parts || !parts->head()) {
         return;
     }
-    hp->init(platform::toInt32(parts->head()->getStat(PartStats::HP) * RocketStaging::HEAD_HP_SHARE),
-             parts->getStat(PartStats::ARMOR));
+    const double headMax =
+        platform::toInt32(parts->head()->getStat(PartStats::HP) * RocketStaging::HEAD_HP_SHARE);
+    hp->init(RocketBuilder::challengeHitPoints(headMax), parts->getStat(PartStats::ARMOR));
     hp->applyTrueDamage(hp->maxHP() * 0.5);
 }
 

@@ -133,9 +133,9 @@ void RocketStaging::detachBoosters(bool silent) {
         });
         const double mass = StagingTools::massOf(PartsManager::instance()->boosters());
         if (StagingTools::worldLocked()) {
-            StagingTools::defer([body, mass, shapes] { setMassAndShapes(*body, mass, shapes); });
+            StagingTools::defer([body, mass, shapes] { _setMassAndShapes(*body, mass, shapes); });
         } else {
-            setMassAndShapes(*body, mass, shapes);
+            _setMassAndShapes(*body, mass, shapes);
         }
         dropBooster(*body, "left", RocketBuilder::BOOSTER_L, mass / 2.0);
         dropBooster(*body, "right", RocketBuilder::BOOSTER_R, mass / 2.0);
@@ -148,8 +148,8 @@ void RocketStaging::detachBoosters(bool silent) {
     s.boostersDetached = true;
 }
 
-void RocketStaging::setMassAndShapes(platform::PhysicsBodyComponent& body, double mass,
-                                     const std::shared_ptr<platform::CollisionShapeList>& shapes) {
+void RocketStaging::_setMassAndShapes(platform::PhysicsBodyComponent& body, double mass,
+                                      const std::shared_ptr<platform::CollisionShapeList>& shapes) {
     if (!body.entity() || !body.body()) {
         return;
     }
@@ -308,7 +308,7 @@ void RocketStaging::splitBody() {
     const Point headSize{head->width(), head->height()};
     const Point spareSize{stack->width(), stack->height()};
 
-    adjustShapes(*headShapes, headSize, size, -GameSettings::HEAD_CENTER_OFFSET);
+    _adjustShapes(*headShapes, headSize, size, -GameSettings::HEAD_CENTER_OFFSET);
     auto spareBox = std::make_shared<platform::PolygonCollisionShape>(std::vector<Point>{
         {-SPARE_HALF_WIDTH, 1}, {-SPARE_HALF_WIDTH, -1}, {SPARE_HALF_WIDTH, -1}, {SPARE_HALF_WIDTH, 1}});
     spareBox->setFriction(StagingTools::PART_FRICTION);
@@ -354,8 +354,8 @@ void RocketStaging::onEndOfHeadEngineFuel() {
     RocketListeners::ON_END_OF_HEAD_ENGINE_FUEL.unlisten();
 }
 
-void RocketStaging::adjustShapes(const platform::CollisionShapeList& shapes, Point newSize, Point oldSize,
-                                 double yShift) {
+void RocketStaging::_adjustShapes(const platform::CollisionShapeList& shapes, Point newSize, Point oldSize,
+                                  double yShift) {
     if (shapes.empty()) {
         return;
     }

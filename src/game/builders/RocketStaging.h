@@ -39,14 +39,14 @@ class RocketStaging {
 
     /// Re-centres polygons for a body of another size, keeping their place in px: the centre of their
     /// joint bounds moves to (0, `yShift`) half-sizes of `oldSize`.
-    static void adjustShapes(const platform::CollisionShapeList& shapes, platform::Point newSize,
-                             platform::Point oldSize, double yShift = 0.0);
+    static void _adjustShapes(const platform::CollisionShapeList& shapes, platform::Point newSize,
+                              platform::Point oldSize, double yShift = 0.0);
     /// A delivered cargo of `mass` kg (before the weight modifier) leaves the body.
     static void removeCargo(platform::PhysicsBodyComponent& body, double mass);
 
   private:
-    static void setMassAndShapes(platform::PhysicsBodyComponent& body, double mass,
-                                 const std::shared_ptr<platform::CollisionShapeList>& shapes);
+    static void _setMassAndShapes(platform::PhysicsBodyComponent& body, double mass,
+                                  const std::shared_ptr<platform::CollisionShapeList>& shapes);
     static void dropBooster(platform::PhysicsBodyComponent& rocketBody, const char* side, const char* name,
                             double mass);
     static void passHitPointsToHead();

@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <string>
 
-namespace velmorra {
+#include "platform/core/Numbers.h"
+#include "settings/GameSettings.h"
 
-/// Feet per world pixel.
-inline constexpr double PX_TO_FT = 5;
+namespace velmorra {
 
 /// The text of a task "reach this altitude": thousands of feet, the fraction cut.
 inline std::string altitudeTaskText(std::int32_t altitudePx) {
     constexpr double kThousand = 0.001;
-    return "Reach " + std::to_string(static_cast<std::int64_t>(altitudePx * PX_TO_FT * kThousand)) + "k ft";
+    const double thousands = static_cast<double>(altitudePx) * GameSettings::PX_TO_FT * kThousand;
+    return "Reach " + std::to_string(platform::toInt32(thousands)) + "k ft";
 }
 
 }  // namespace velmorra

@@ -1,7 +1,5 @@
 #include "info/unlocks/UnlockKeyInfo.h"
 
-#include <algorithm>
-
 #include "support/data/UserData.h"
 #include "upg_ach_game/player/StoredValues.h"
 
@@ -18,7 +16,10 @@ void UnlockKeyInfo::unlock() {
 }
 
 void UnlockKeyInfo::load() {
-    state = std::clamp(stored::integer(_key, STATE_LOCKED), STATE_LOCKED, STATE_UNLOCKED);
+    const std::int32_t held = stored::integer(_key, STATE_LOCKED);
+    // Any number but 0 opens the key; one the game never writes reads as open and announced.
+    const bool known = held == STATE_LOCKED || held == STATE_UNLOCKED_MSG || held == STATE_UNLOCKED;
+    state = known ? held : STATE_UNLOCKED;
 }
 
 void UnlockKeyInfo::save() const {

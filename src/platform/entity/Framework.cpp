@@ -1,6 +1,7 @@
 #include "platform/entity/Framework.h"
 
 #include "platform/core/Run.h"
+#include "platform/device/Device.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
@@ -27,6 +28,10 @@ bool startFramework(const std::shared_ptr<DisplayObjectContainer>& main) {
     stage->setScaleMode(StageScaleMode::NoScale);
     stage->setScaleMode(StageScaleMode::ExactFit);
     stage->setQuality(RenderQuality::Medium);
+    // Whatever the start-up did to the idle mode before, the screen stays lit from here on.
+    if (const auto& system = Device::current().system) {
+        system->setIdleMode(IdleMode::KeepAwake);
+    }
 
     ScreenManager::instance().setHost(main);
     main->addEventListener(Event::ENTER_FRAME, main, &kFrameDriver,

@@ -217,9 +217,11 @@ void Cell::onOut(platform::Event&) {
     }
 }
 
+// The report that rebuilds the tab destroys this cell, and with it `_callback`, while the handler
+// runs; the call therefore goes through a copy.
 void Cell::report(int code) const {
-    if (_callback) {
-        _callback(code);
+    if (const Report callback = _callback) {
+        callback(code);
     }
 }
 

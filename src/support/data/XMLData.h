@@ -7,21 +7,18 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
+#include "platform/assets/XmlNode.h"
 #include "support/data/Value.h"
 
 namespace velmorra {
 
 /// A reader over one element of a parsed table: its child nodes in document order, its attributes
-/// as texts. Readers never change the document and any number may share it; the readers made by
-/// `parse` and their children keep the document alive, while one made from a bare element relies on
-/// its caller to keep the element's document.
+/// as texts. Readers never change the document; any number may share it, and each keeps it alive.
 class XMLData {
   public:
     using Params = std::map<std::string, std::string>;
 
-    explicit XMLData(pugi::xml_node element, std::shared_ptr<const pugi::xml_document> document = nullptr);
+    explicit XMLData(platform::XmlNode element);
 
     /// A reader over the root element of the XML text, skipping comments and blank text; nullopt when
     /// the text is not well-formed or has no element.
@@ -41,13 +38,12 @@ class XMLData {
     /// The element's name; "" when the reader holds no element.
     std::string name() const;
 
-    pugi::xml_node xml() const { return _xml; }
-    const std::vector<pugi::xml_node>& xmlList() const { return _xmlList; }
+    const platform::XmlNode& xml() const { return _xml; }
+    const std::vector<platform::XmlNode>& xmlList() const { return _xmlList; }
 
   private:
-    pugi::xml_node _xml;
-    std::vector<pugi::xml_node> _xmlList;
-    std::shared_ptr<const pugi::xml_document> _document;
+    platform::XmlNode _xml;
+    std::vector<platform::XmlNode> _xmlList;
 };
 
 }  // namespace velmorra

@@ -133,15 +133,15 @@ void AchievementsScreenTemplate::onOverAch2(Achievement& achievement) {
     const double sceneWidth = Zylo::sceneWidth();
     const double sceneHeight = Zylo::sceneHeight();
     double x = image->x();
-    double y = image->y() + kPanelYOffset;
-    if (x + halfWidth > sceneWidth - kRightBorder) {
-        x = sceneWidth - kRightBorder - halfWidth - 1;
+    double y = image->y() + _panelYoffset;
+    if (x + halfWidth > sceneWidth - _rightBorder) {
+        x = sceneWidth - _rightBorder - halfWidth - 1;
     }
-    if (x - halfWidth < kLeftBorder) {
-        x = kLeftBorder + halfWidth + 1;
+    if (x - halfWidth < _leftBorder) {
+        x = _leftBorder + halfWidth + 1;
     }
-    if (y + height > sceneHeight - kBottomBorder) {
-        y = image->y() - kPanelYOffset - height;
+    if (y + height > sceneHeight - _bottomBorder) {
+        y = image->y() - _panelYoffset - height;
     }
     panel->setPosition(x, y);
     panel->setVisible(true);

@@ -13,11 +13,11 @@ class Achievement;
 class AchievementsScreenTemplate : public BasicScreen {
   public:
     /// Margins that keep the panel inside the scene, in scene pixels.
-    static constexpr int kLeftBorder = 25;
-    static constexpr int kRightBorder = 25;
-    static constexpr int kBottomBorder = 26;
+    static constexpr int _leftBorder = 25;
+    static constexpr int _rightBorder = 25;
+    static constexpr int _bottomBorder = 26;
     /// How far below (or above) the image the panel opens, in scene pixels.
-    static constexpr int kPanelYOffset = 26;
+    static constexpr int _panelYoffset = 26;
 
     /// Makes the window (`AchievementsWindow`) and binds each achievement to its image there.
     AchievementsScreenTemplate();

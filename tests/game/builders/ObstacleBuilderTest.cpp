@@ -19,6 +19,7 @@
 #include "info/GameStatistic.h"
 #include "platform/entity/DisplayObjectRenderer.h"
 #include "platform/physics/CircleCollisionShape.h"
+#include "platform/physics/CollisionEvent.h"
 #include "platform/physics/PolygonCollisionShape.h"
 
 namespace velmorra {
@@ -85,6 +86,34 @@ TEST_F(ObstacleBuilderTest, RowValuesReachTheComponents) {
     EXPECT_FALSE(cloud->canMove());
     EXPECT_DOUBLE_EQ(cloud->mass(), 0) << "a sensor is static and has no lift";
     EXPECT_TRUE(cloud->collisionShapes()->front()->isTrigger());
+}
+
+TEST_F(ObstacleBuilderTest, AnObstacleMadeInsideTheStepSettlesAtTheNextTick) {
+    manager->setGravity({0, 9.81});
+    // A probe laid over the rocket touches it in the first step; its contact asks for a plane.
+    auto probe = make("obs.ZondImg", {0, 0});
+    std::shared_ptr<platform::Entity> plane;
+    auto hearer = std::make_shared<int>(0);
+    probe->addListener(platform::CollisionEvent::COLLISION, hearer, hearer.get(),
+                       [&](const platform::EntityEvent&) {
+                           if (!plane) {
+                               EXPECT_TRUE(manager->locked());
+                               plane = builder.createObstacle("obs.PlaneImg", {0, -3000});
+                           }
+                       });
+    for (int k = 0; k < 5 && !plane; ++k) {
+        tick();
+    }
+    ASSERT_TRUE(plane) << "the entity is there at once";
+    const auto body = plane->component<platform::PhysicsBodyComponent>("Spatial");
+    EXPECT_EQ(body->body(), nullptr) << "the locked world makes the body at the next tick";
+
+    tick();
+    ASSERT_NE(body->body(), nullptr);
+    EXPECT_NEAR(body->mass(), 22, 1e-6);
+    EXPECT_DOUBLE_EQ(body->angularDamping(), 1);
+    // The hover engine starts after the mass is in place, so it holds up the plane's own weight.
+    EXPECT_NEAR(plane->component<ObstacleEngineComponent>("Engine")->power, 22 * 9.81, 1e-4);
 }
 
 TEST_F(ObstacleBuilderTest, MirroredArtDriftsTheOtherWay) {

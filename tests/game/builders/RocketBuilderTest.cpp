@@ -33,6 +33,12 @@ TEST_F(RocketBuilderTest, AssemblyStandsTheStackOnThePadWithItsCameraAndOverlays
     EXPECT_EQ(render->rotationProperty().path(), "@Spatial.rotation");
     EXPECT_TRUE(part<CameraComponent>("Camera"));
     EXPECT_FALSE(rocket()->hasComponent("arrows")) << "no challenge, no arrows";
+    const RocketBuilder::State& s = RocketBuilder::state();
+    for (const auto& clip : {s.headImg, s.bodyImg, s.finsImg, s.finMImg, s.engineImg, s.boostersImg}) {
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->isPlaying()) << clip->name() << " rests on its first frame";
+        EXPECT_EQ(clip->currentFrame(), 1);
+    }
 
     struct Overlay {
         std::shared_ptr<DisplayContainerRenderer> renderer;

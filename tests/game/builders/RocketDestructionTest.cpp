@@ -8,9 +8,11 @@
 #include <string>
 
 #include "game/Level.h"
+#include "game/components/forObjects/ListeningChallenge.h"
 #include "game/components/forRocket/HPComponent.h"
 #include "game/components/forRocket/RocketFixture.h"
 #include "game/events/GameEvent.h"
+#include "info/challenges/ChallengesManager.h"
 #include "info/parts/BasePart.h"
 #include "info/parts/PartStats.h"
 
@@ -70,6 +72,27 @@ TEST_F(RocketDestructionTest, SelfDestructionBreaksUpThenBlowsTheHeadAtTheNextTi
     EXPECT_TRUE(game->hasComponent("res_delay"));
     EXPECT_TRUE(body()->collisionShapes()->empty()) << "hidden: a shapeless point";
     EXPECT_FALSE(body()->canMove());
+}
+
+/// A rocket flown in a challenge that weakens it.
+class WeakenedRocketTest : public RocketFixture {
+  protected:
+    WeakenedRocketTest() {
+        auto challenge = std::make_shared<ListeningChallenge>();
+        challenge->_decreaseHP = true;
+        RocketInfo::info().challenges->setSelected(challenge);
+        platform::Entity::create()->initialize("game");
+        launch();
+    }
+};
+
+TEST_F(WeakenedRocketTest, TheHeadKeepsATenthOfItsHitPointsAfterTheBreakUp) {
+    const auto hp = part<HPComponent>("HP");
+    RocketDestruction::onRocketDestroyed();
+    // A real division of the head's half: 125 would give 12.5.
+    const double headMax = std::trunc(parts().head()->getStat(PartStats::HP) * 0.5) / 10;
+    EXPECT_DOUBLE_EQ(hp->maxHP(), headMax);
+    EXPECT_DOUBLE_EQ(hp->hp(), headMax / 2);
 }
 
 TEST_F(RocketDestructionTest, HeadDestroyedAfterTheBreakUpBlowsAtOnce) {

@@ -108,7 +108,7 @@ TEST_F(RocketStagingTest, ReCentringKeepsPixelsAndLeavesEmptyShapesAlone) {
     auto a = std::make_shared<platform::PolygonCollisionShape>(
         std::vector<platform::Point>{{0, -1}, {1, -1}, {1, 0}});
     auto empty = std::make_shared<platform::PolygonCollisionShape>();
-    RocketStaging::adjustShapes({a, empty}, {50, 100}, {100, 300}, -0.2);
+    RocketStaging::_adjustShapes({a, empty}, {50, 100}, {100, 300}, -0.2);
     // Bounds 0..1 × -1..0 (the empty shape counts as 0): centre to (0, -0.2), then x × 2, y × 3.
     const std::vector<platform::Point> expected = {{-1, -1.5 - 0.6}, {1, -1.5 - 0.6}, {1, 1.5 - 0.6}};
     ASSERT_EQ(a->vertices().size(), 3U);

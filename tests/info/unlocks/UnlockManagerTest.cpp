@@ -34,8 +34,10 @@ TEST_F(Unlocks, StoredStatesReadAsTheyCan) {
     keys.unlock("a");
     EXPECT_EQ(keys.keyInfo("a").state, UnlockKeyInfo::STATE_UNLOCKED) << "an announced key stays announced";
     EXPECT_TRUE(keys.isLocked("b")) << "a text is no state";
-    EXPECT_EQ(keys.keyInfo("c").state, UnlockKeyInfo::STATE_UNLOCKED);
-    EXPECT_TRUE(keys.isLocked("d"));
+    for (const char* odd : {"c", "d"}) {
+        EXPECT_EQ(keys.keyInfo(odd).state, UnlockKeyInfo::STATE_UNLOCKED)
+            << odd << ": any number but 0 opens";
+    }
     EXPECT_TRUE(keys.isLocked("e"));
 }
 

@@ -43,8 +43,8 @@ TEST(XMLData, ParamsGiveTextOrTheDefaultUnchanged) {
     EXPECT_EQ(armor->getParam("hidden"), Value());
     EXPECT_EQ(fuel->getParam("empty", 5), Value(""));
     EXPECT_EQ(fuel->getParam("empty").toNumber(), 0.0);
-    EXPECT_EQ(XMLData(pugi::xml_node()).name(), "");
-    EXPECT_EQ(XMLData(pugi::xml_node()).lenght(), 0u);
+    EXPECT_EQ(XMLData(platform::XmlNode()).name(), "");
+    EXPECT_EQ(XMLData(platform::XmlNode()).lenght(), 0u);
 }
 
 TEST(XMLData, MalformedTextGivesNothing) {

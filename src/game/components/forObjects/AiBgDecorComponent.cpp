@@ -22,7 +22,7 @@ AiBgDecorComponent::AiBgDecorComponent(std::string dictionaryName, double sizeFa
       _maxX(maxScaleX - minScaleX),
       _minY(minScaleY),
       _maxY(maxScaleY - minScaleY),
-      _grid({width, width, minPart}) {}
+      _grid({width, width, minPart, Grid::Rows::TopDown}) {}
 
 AiBgDecorComponent::Grid::Cell AiBgDecorComponent::cellOf(platform::Point local) const {
     const double x = local.x < 0 ? local.x - _partSize : local.x;

@@ -24,8 +24,8 @@ class AiBgDecorComponent final : public platform::FrameComponent {
     using Grid = GridWindow<Bitmaps>;
 
     /// `dictionaryName` names the layer's table ("decorFar"); the cell is 800 px times `sizeFactor`;
-    /// `width` cells around the camera cell are filled, in rows numbered `minPart` and up; the scales
-    /// are drawn from the given ranges.
+    /// `width` cells around the camera cell are filled, in rows numbered `minPart` or less (that row and
+    /// the rows above it), each column from its top row down; the scales are drawn from the given ranges.
     AiBgDecorComponent(std::string dictionaryName, double sizeFactor, std::int32_t width = 1,
                        std::int32_t minPart = -1, double minScaleX = 1, double maxScaleX = 1,
                        double minScaleY = 1, double maxScaleY = 1, double alpha = 1);

@@ -6,6 +6,7 @@
 #include "game/components/forObjects/GridWindow.h"
 #include "platform/core/Geometry.h"
 #include "platform/entity/Component.h"
+#include "settings/GameSettings.h"
 
 namespace velmorra {
 
@@ -20,7 +21,7 @@ class AiOjectsSpawnComponent final : public platform::FrameComponent {
     using Grid = GridWindow<Names>;
 
     /// Cells reach two cells around the camera cell, stay while within five, and start at row -2.
-    static constexpr Grid::Reach REACH{2, 5, -2};
+    static constexpr Grid::Reach REACH{GameSettings::OBSTACLE_SPAWN_DISTANCE, 5, -2, Grid::Rows::BottomUp};
     /// px: a drawn point nearer the rocket than this moves sideways to this distance.
     static constexpr double KEEP_AWAY = 500;
 

@@ -16,6 +16,10 @@ namespace velmorra {
 /// number than `topRow`, rows growing downward) that the window does not hold yet is filled; a held
 /// cell stays while it is within `keep` columns and rows, and is released once it is not. Nothing
 /// happens on a frame whose camera cell is the last one, so a standing view costs one comparison.
+///
+/// Cells are visited column by column from the left, and within a column in the order `rows` names;
+/// new cells are filled in that order, which decides both the random draws each one takes and which
+/// cell's pictures lie on top.
 template <class Contents>
 class GridWindow {
   public:
@@ -24,10 +28,13 @@ class GridWindow {
         std::int32_t row = 0;
         friend auto operator<=>(const Cell&, const Cell&) = default;
     };
+    /// The order of the rows within a column: from the lowest row on screen up, or from the top down.
+    enum class Rows { BottomUp, TopDown };
     struct Reach {
         std::int32_t fill;
         std::int32_t keep;
         std::int32_t topRow;
+        Rows rows = Rows::BottomUp;
     };
 
     explicit GridWindow(Reach reach) : _reach(reach) {}
@@ -42,7 +49,9 @@ class GridWindow {
         std::map<Cell, Contents> next;
         for (std::int32_t column = camera.column - _reach.fill; column <= camera.column + _reach.fill;
              ++column) {
-            for (std::int32_t row = camera.row + _reach.fill; row >= camera.row - _reach.fill; --row) {
+            for (std::int32_t k = -_reach.fill; k <= _reach.fill; ++k) {
+                // Rows grow downward, so the lowest row on screen has the largest number.
+                const std::int32_t row = _reach.rows == Rows::BottomUp ? camera.row - k : camera.row + k;
                 if (row > _reach.topRow) {
                     continue;
                 }

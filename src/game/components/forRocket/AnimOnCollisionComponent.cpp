@@ -55,9 +55,9 @@ void AnimOnCollisionComponent::onCollision(const platform::CollisionEvent& event
         return;
     }
     if (const auto hp = rocket->component<HPComponent>("HP")) {
-        hp->applyTrueDamage(platform::toInt32(_power * DAMAGE_SHARE * engine->shock_resist()));
+        hp->applyTrueDamage(platform::toInt32(power * DAMAGE_SHARE * engine->shock_resist()));
     }
-    engine->turnOffByTimer(_power);
+    engine->turnOffByTimer(power);
     RocketInfo::info().unlocks->unlock(UnlockKeys::UP_SHOCK);
     RocketInfo::statistic().sendVar(GameStatistic::SHOCK, 1);
 }

@@ -14,13 +14,13 @@ class AnimOnCollisionComponent final : public ContactHandlerComponent {
     /// Shares of the power that a strike costs in hit points.
     static constexpr double DAMAGE_SHARE = 0.5;
 
-    explicit AnimOnCollisionComponent(std::int32_t strikePower = 15) : _power(strikePower) {}
+    explicit AnimOnCollisionComponent(std::int32_t strikePower = 15) : power(strikePower) {}
 
     void onCollision(const platform::CollisionEvent& event) override;
 
   protected:
     /// Ticks of shutdown; twice the hit points a strike costs.
-    std::int32_t _power;
+    std::int32_t power;
 
   private:
     void playThunder() const;

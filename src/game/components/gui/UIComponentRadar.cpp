@@ -1,10 +1,11 @@
 // The radar's blips on the in-flight display. The radar itself decides what to show; the display only
 // draws each blip into the disc `radar.bg`, whose origin is the rocket.
 #include <cmath>
-#include <numbers>
 
 #include "game/components/gui/UIComponent.h"
+#include "game/components/gui/radar/RadarObject.h"
 #include "platform/assets/AssetLibrary.h"
+#include "upg_ach_game/Zylotools.h"
 
 namespace velmorra {
 
@@ -14,14 +15,16 @@ struct Blip {
     std::int32_t type;
     const char* symbol;
 };
-constexpr Blip kBlips[] = {{1, "img.radar.MoneyRadarObj"},       {2, "img.radar.FuelRadarObj"},
-                           {3, "img.radar.RepairRadarObj"},      {5, "img.radar.SpeedUpRadarObj"},
-                           {6, "img.radar.AnomalyRadarInObj"},   {7, "img.radar.AnomalyRadarOutObj"},
-                           {10, "img.radar.CheckpointRadarObj"}, {11, "img.radar.CheckpointArrowRadarObj"},
-                           {12, "img.radar.ShtormRadarObj"}};
+constexpr Blip kBlips[] = {{RadarObject::MONEY, "img.radar.MoneyRadarObj"},
+                           {RadarObject::FUEL, "img.radar.FuelRadarObj"},
+                           {RadarObject::REPAIR, "img.radar.RepairRadarObj"},
+                           {RadarObject::SPEED_UP, "img.radar.SpeedUpRadarObj"},
+                           {RadarObject::ANOMALY_IN, "img.radar.AnomalyRadarInObj"},
+                           {RadarObject::ANOMALY_OUT, "img.radar.AnomalyRadarOutObj"},
+                           {RadarObject::CHECKPOINT, "img.radar.CheckpointRadarObj"},
+                           {RadarObject::CHECKPOINT_ARROW, "img.radar.CheckpointArrowRadarObj"},
+                           {RadarObject::SHOCK, "img.radar.ShtormRadarObj"}};
 constexpr const char* kObstacleBlip = "img.radar.ObstacleRadarObj";
-constexpr std::int32_t kCheckpointArrow = 11;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 const char* blipSymbol(std::int32_t type) {
     for (const Blip& blip : kBlips) {
@@ -46,8 +49,8 @@ void UIComponent::addObjToRadar(std::int32_t type, platform::Point offset) {
         return;
     }
     blip->setPosition(offset.x, offset.y);
-    if (type == kCheckpointArrow) {
-        blip->setRotation(std::atan2(offset.y, offset.x) * kDegreesPerRadian);
+    if (type == RadarObject::CHECKPOINT_ARROW) {
+        blip->setRotation(std::atan2(offset.y, offset.x) * Zylotools::TO_DEGREES);
     }
     disc->addChild(blip);
 }

@@ -24,7 +24,7 @@ void ShadowComponent::onFrame(double frameSeconds) {
         return;
     }
     const double y = body->position().y;
-    if (y <= GROUND_Y - FADE) {
+    if (y <= HIDE_Y) {
         _shadow->setVisible(false);
         return;
     }

@@ -46,7 +46,8 @@ TEST_F(CheckpointMarkTest, ReachedWithinItsRadiusAndToldWhenItsOffPartHasPlayed)
         const auto clip = clipOf(mark);
         EXPECT_EQ(clip->currentFrame(), clip->frameOfLabel("off"));
         EXPECT_TRUE(challenge->heard.empty()) << "not before the part has played";
-        while (clip->isPlaying()) {
+        // The mark plays on past its signal, back into its idle loop: one pass of its frames is enough.
+        for (int frame = 0; frame < clip->totalFrames() && challenge->heard.empty(); ++frame) {
             clip->stepFrame();
         }
         EXPECT_EQ(challenge->heard, std::vector<std::string>{"reached"}) << vertical;

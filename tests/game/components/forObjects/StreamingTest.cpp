@@ -3,11 +3,13 @@
 #include <cmath>
 #include <map>
 
+#include "game/Level.h"
 #include "game/WorldFixture.h"
 #include "game/builders/ObstacleBuilder.h"
 #include "game/components/forObjects/AiBgDecorComponent.h"
 #include "game/components/forObjects/AiOjectsSpawnComponent.h"
 #include "game/components/forRocket/DamaginComponent.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/entity/DisplayObjectRenderer.h"
 #include "support/engine/SoundCategory.h"
@@ -104,6 +106,124 @@ TEST_F(StreamingTest, DrawsMatchTheTablesChances) {
         EXPECT_NEAR(made[kind] / static_cast<double>(draws), chance, tolerance) << kind;
     }
     EXPECT_EQ(made.size(), chances.size()) << "nothing else is drawn there";
+}
+
+TEST_F(StreamingTest, DrawnPointsKeepAwayFromTheRocket) {
+    // The rocket sits at the view's centre in sky segment 20, where most cells get something. A drawn
+    // point nearer than 500 px moves sideways to 500 px on its own side; asteroid groups are not asked
+    // for there, so every object made lies at least 500 px away.
+    int moved = 0;
+    auto& registry = platform::EntityRegistry::instance();
+    for (int column = 0; column < 30; ++column) {
+        const Point camera{column * 560.0 + 280, -24 * 560.0 + 300};
+        lookAt(camera);
+        rocketBody->setPosition(camera);
+        frame();
+        for (const auto& [cell, names] : spawner->grid().cells()) {
+            for (const auto& name : names) {
+                const auto entity = registry.find(name);
+                ASSERT_TRUE(entity) << name;
+                const Point at = entity->component<platform::PhysicsBodyComponent>("Spatial")->position();
+                EXPECT_GE((at - camera).length(), AiOjectsSpawnComponent::KEEP_AWAY - 1e-3) << name;
+                moved +=
+                    std::abs(std::abs(at.x - camera.x) - AiOjectsSpawnComponent::KEEP_AWAY) < 1e-3 ? 1 : 0;
+            }
+        }
+        spawner->clearAll();
+    }
+    EXPECT_GT(moved, 0) << "some points were drawn near the rocket and moved";
+}
+
+TEST_F(StreamingTest, ClearingDestroysAtOnceAndALeftCellGoesOnceOutOfSight) {
+    auto& registry = platform::EntityRegistry::instance();
+    const double row = -24 * 560.0 + 300;
+    lookAt({280, row});
+    frame();
+    std::vector<std::string> made;
+    for (const auto& [cell, names] : spawner->grid().cells()) {
+        made.insert(made.end(), names.begin(), names.end());
+    }
+    ASSERT_FALSE(made.empty());
+
+    spawner->clearAll();
+    EXPECT_TRUE(spawner->grid().cells().empty());
+    for (const auto& name : made) {
+        EXPECT_FALSE(registry.find(name)) << name << " is destroyed at once";
+    }
+    frame();
+    EXPECT_TRUE(spawner->grid().cells().empty()) << "the same camera cell fills nothing";
+    lookAt({280 + 560, row});
+    frame();
+    EXPECT_EQ(spawner->grid().cells().size(), 25U) << "the next camera cell fills the whole window";
+
+    // Six columns on, the first cells are let go: each object gets a removal component, numbered for
+    // the run, and is handed to the destroyer at the next tick because it is far out of sight.
+    const auto left = spawner->grid().cells().begin()->second;
+    ASSERT_FALSE(left.empty());
+    const auto first = registry.find(left.back());
+    lookAt({280 + 7 * 560, row});
+    frame();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isDestroyed()) << "released, not destroyed";
+    EXPECT_TRUE(first->hasComponent("delComp1")) << "the last name of a cell is released first";
+    tick(2);
+    EXPECT_TRUE(first->isDestroyed());
+}
+
+TEST_F(StreamingTest, DecorFillsEachColumnFromTheTopAndDropsWhatLeavesTheWindow) {
+    // Segment 0 serves the rows near the ground; one sure symbol puts a picture in every far cell.
+    Level::instance().getPart(0)->decorFar = {{"BigNCloud_5Img", 100}};
+    auto container = std::make_shared<platform::Sprite>();
+    auto layer = platform::Entity::create();
+    layer->addComponent(std::make_shared<platform::DisplayObjectRenderer>(container), "Img");
+    auto far = std::make_shared<AiBgDecorComponent>("decorFar", 0.3, 3, -2, 0.5, 1, 0.5, 1, 0.55);
+    layer->addComponent(far, "ai");
+    layer->initialize("DecorFar");
+    ASSERT_DOUBLE_EQ(far->partSize(), 240);
+
+    /// The cells of the container's pictures, bottom picture first.
+    const auto shownCells = [&] {
+        std::vector<AiBgDecorComponent::Grid::Cell> out;
+        for (const auto& child : container->children()) {
+            for (const auto& [cell, bitmaps] : far->grid().cells()) {
+                if (!bitmaps.empty() && bitmaps.front() == child) {
+                    out.push_back(cell);
+                }
+            }
+        }
+        return out;
+    };
+
+    lookAt({5, 44});
+    frame();
+    std::vector<AiBgDecorComponent::Grid::Cell> expected;
+    for (std::int32_t column = -3; column <= 3; ++column) {
+        for (std::int32_t row = -4; row <= -2; ++row) {
+            expected.push_back({column, row});
+        }
+    }
+    EXPECT_EQ(shownCells(), expected);
+    for (const auto& child : container->children()) {
+        EXPECT_DOUBLE_EQ(child->alpha(), 0.55);
+        EXPECT_GE(child->scaleX(), 0.5);
+        EXPECT_LT(child->scaleX(), 1);
+    }
+
+    // Deep in the sky a step of one cell sideways drops a column of 7 and fills a new one on top.
+    lookAt({5, -1000});
+    frame();
+    ASSERT_EQ(container->numChildren(), 49U);
+    lookAt({5 + 240, -1000});
+    frame();
+    const auto cells = shownCells();
+    ASSERT_EQ(cells.size(), 49U);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_EQ(cells[42 + k], (AiBgDecorComponent::Grid::Cell{4, -8 + static_cast<std::int32_t>(k)}));
+    }
+    EXPECT_FALSE(far->grid().cells().contains({-3, -5}));
+
+    layer->removeComponent("ai");
+    EXPECT_EQ(container->numChildren(), 0U) << "removing the layer takes its pictures off";
 }
 
 TEST_F(StreamingTest, ALongClimbStaysBounded) {

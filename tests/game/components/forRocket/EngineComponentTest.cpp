@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/components/forRocket/RocketFixture.h"
 #include "game/events/GameEvent.h"
 #include "platform/core/Numbers.h"
@@ -98,6 +100,82 @@ TEST_F(EngineTest, RocketsFollowTheFlightFormulasWithinOnePercent) {
             parts().addStat(flight.stat2, -flight.added2);
         }
     }
+}
+
+/// One engine tick on its own, told by its fuel: 'i' ignites without burning, 'B' burns, '-' is off.
+char engineTick(EngineComponent& engine) {
+    const bool wasWorking = engine.isWorking();
+    const double before = engine.fuel();
+    engine.onTick(0);
+    if (engine.fuel() < before) {
+        return 'B';
+    }
+    return !wasWorking && engine.isWorking() ? 'i' : '-';
+}
+
+std::string engineTicks(EngineComponent& engine, int count) {
+    std::string ticks;
+    for (int i = 0; i < count; ++i) {
+        ticks += engineTick(engine);
+    }
+    return ticks;
+}
+
+TEST_F(EngineTest, ShockShutdownCountsDownThenReignitesATickBeforeThrust) {
+    parts().addStat("shock_resist", 10 - parts().getStat("shock_resist"));
+    launch();
+    const auto engine = part<EngineComponent>("Engine");
+    ASSERT_DOUBLE_EQ(engine->shock_resist(), 100.0 / 110);
+    engine->controllOn();
+    EXPECT_FALSE(engine->isWorking()) << "a cold engine ignites in its tick, not in the call";
+    EXPECT_EQ(engineTicks(*engine, 2), "iB");
+
+    engine->turnOffByTimer(15);  // int(15 * 100 / 110) = 13 ticks
+    EXPECT_FALSE(engine->isWorking());
+    EXPECT_EQ(engineTicks(*engine, 15), std::string(13, '-') + "iB");
+
+    engine->turnOffByTimer(15);
+    engineTick(*engine);
+    engine->turnOffByTimer(5);
+    EXPECT_EQ(engine->shutdownTimer(), 12) << "a shorter shock leaves the longer shutdown";
+    engineTicks(*engine, 14);
+
+    engine->turnOffByTimer(0);
+    EXPECT_FALSE(engine->isWorking());
+    EXPECT_EQ(engineTicks(*engine, 2), "iB") << "a shock of no length still costs one tick";
+
+    engine->controllOff();
+    engine->controllOn();
+    EXPECT_TRUE(engine->isWorking()) << "a running engine relights inside the controller's call";
+    EXPECT_EQ(engineTick(*engine), 'B');
+}
+
+TEST_F(EngineTest, SpeedCapActsOnlyOnBurningTicksAndSpaceBurnsHalf) {
+    launch();
+    const auto engine = part<EngineComponent>("Engine");
+    engine->controllOn();
+    engine->onTick(0);
+    ASSERT_TRUE(engine->isWorking());
+    body()->setLinearVelocity({1000, -1000});
+    engine->onTick(0);
+    EXPECT_NEAR(body()->linearVelocity().x, 883.883, 1e-2);
+    EXPECT_NEAR(body()->linearVelocity().y, -883.883, 1e-2);
+
+    engine->controllOff();
+    body()->setLinearVelocity({1000, -1000});
+    engine->onTick(0);
+    EXPECT_NEAR(body()->linearVelocity().x, 1000, 1e-2) << "no thrust, no cap";
+
+    engine->controllOn();
+    FlightStage::set(FlightStage::SPACE);
+    const double before = engine->fuel();
+    engine->onTick(0);
+    EXPECT_NEAR(before - engine->fuel(), engine->fuelCost() * 0.5, 1e-9);
+
+    engine->setFuel(engine->maxFuel() + 500.0);
+    EXPECT_EQ(engine->fuel(), engine->maxFuel());
+    engine->setFuel(-3);
+    EXPECT_EQ(engine->fuel(), -3) << "the tank has no floor";
 }
 
 }  // namespace

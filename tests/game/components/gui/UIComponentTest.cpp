@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/FlightFixture.h"
+#include "game/components/forRocket/EngineComponent.h"
 #include "game/components/gui/FlightWindowFixture.h"
+#include "platform/display/TouchEvent.h"
 
 namespace velmorra {
 namespace {
@@ -88,6 +91,81 @@ TEST(UIComponentTimeTest, TimerTextIsMinutesAndTwoDigitSeconds) {
     for (const auto& c : cases) {
         EXPECT_EQ(UIComponent::formatTime(c.ticks), c.text) << c.ticks;
     }
+}
+
+/// The display over a real flight, with the real window's art.
+class FlightDisplayTest : public FlightFixture {
+  protected:
+    static std::shared_ptr<UIComponent> display() { return platform::lookup<UIComponent>("game", "ui"); }
+    std::shared_ptr<platform::DisplayObject> part(const char* path) const {
+        return window->descendant<platform::DisplayObject>(path);
+    }
+    void tapSelfDestruct() const {
+        platform::TouchEvent tap(platform::TouchEvent::CLICK, false, 1, true, {0, 0}, {0, 0});
+        part("hpPanel.selfDestrBar.destrBtn")->dispatchEvent(tap);
+    }
+};
+
+TEST_F(FlightDisplayTest, NeedlesAndGaugesFollowTheRocketEveryTick) {
+    launch();
+    const auto ui = display();
+    const auto body = rocketBody();
+    // Needles sweep from -225 degrees (shown as 135) at rest to 45 at 1250 px/s and beyond.
+    const struct {
+        platform::Point velocity;
+        double climb;
+        double total;
+    } speeds[] = {
+        {{0, 500}, 135, -117}, {{300, -400}, -138.6, -117}, {{0, -1250}, 45, 45}, {{0, -5000}, 45, 45}};
+    for (const auto& c : speeds) {
+        body->setLinearVelocity(c.velocity);
+        ui->onTick(platform::ProcessManager::kTickSeconds);
+        // The body keeps its velocity in single precision.
+        EXPECT_NEAR(part("heightBar.speedArrow")->rotation(), c.climb, 1e-4) << c.velocity.y;
+        EXPECT_NEAR(part("heightBar.realSpeedArrow")->rotation(), c.total, 1e-4) << c.velocity.y;
+    }
+
+    const auto engine = platform::lookup<EngineComponent>("Rocket", "Engine");
+    ASSERT_TRUE(engine);
+    const struct {
+        double share;
+        double needleY;
+    } tanks[] = {{0.005, -10}, {0.5, -75}, {1, -140}};
+    for (const auto& c : tanks) {
+        engine->setFuel(engine->maxFuel() * c.share);
+        ui->onTick(platform::ProcessManager::kTickSeconds);
+        EXPECT_DOUBLE_EQ(part("heightBar.fuel.fuel.fuelArrow")->y(), c.needleY) << c.share;
+    }
+
+    const auto shock = part("buffsPanel.shockBuff");
+    EXPECT_DOUBLE_EQ(shock->alpha(), 0);
+    engine->turnOffByTimer(30);
+    ASSERT_GE(engine->shutdownTimer(), 15);
+    ui->onTick(platform::ProcessManager::kTickSeconds);
+    EXPECT_TRUE(shock->visible());
+    EXPECT_DOUBLE_EQ(shock->alpha(), 1);
+    // Without buffs on the rocket the icon stays hidden whatever the engine's timer.
+    platform::EntityRegistry::instance().find("Rocket")->removeComponent("buffs");
+    ui->onTick(platform::ProcessManager::kTickSeconds);
+    EXPECT_DOUBLE_EQ(shock->alpha(), 0);
+}
+
+TEST_F(FlightDisplayTest, SelfDestructActsOnlyWhileAStartedFlightTicks) {
+    game->startGame();
+    host->runFrames(3);
+    tapSelfDestruct();  // during the countdown
+    EXPECT_FALSE(RocketBuilder::state().bodyDetached);
+
+    runToLaunch();
+    game->setPause(true);
+    tapSelfDestruct();
+    EXPECT_FALSE(RocketBuilder::state().bodyDetached);
+
+    game->setPause(false);
+    tapSelfDestruct();
+    EXPECT_TRUE(RocketBuilder::state().bodyDetached);
+    EXPECT_EQ(window->descendant<platform::MovieClip>("hpPanel.selfDestrBar")->currentLabel(), "hide");
+    ASSERT_TRUE(runUntil([] { return flight()->hasComponent("res_delay"); }, 5));
 }
 
 }  // namespace

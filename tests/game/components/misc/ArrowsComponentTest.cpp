@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/components/misc/PhysicsManagerComponent.h"
+#include "game/components/misc/ShadowComponent.h"
 #include "game/components/misc/WindArrowsComponent.h"
 #include "platform/core/Run.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/entity/Entity.h"
+#include "platform/entity/ProcessManager.h"
+#include "platform/entity/Scene.h"
+#include "platform/physics/PhysicsBodyComponent.h"
 
 namespace velmorra {
 namespace {
@@ -38,6 +45,43 @@ TEST(WindArrowsComponentTest, GustSetsSideAndStrengthAndCalmHidesIt) {
     wind.showArrow();
     EXPECT_TRUE(wind.arrow()->visible());
     EXPECT_DOUBLE_EQ(wind.arrow()->rotation(), 180);
+}
+
+TEST(ShadowComponentTest, LiesOnTheGroundLineFadingWithHeightAndHidesAboveYMinus500) {
+    platform::Run run;
+    auto manager = std::make_shared<PhysicsManagerComponent>();
+    auto physic = platform::Entity::create();
+    physic->addComponent(manager, "Manager");
+    physic->initialize("Physic");
+    platform::SceneView view;
+    view.container = std::make_shared<platform::Sprite>();
+    platform::Scene::setUp(view, "SceneView");
+    auto body = std::make_shared<platform::PhysicsBodyComponent>(manager);
+    auto shadow = std::make_shared<ShadowComponent>();
+    auto rocket = platform::Entity::create();
+    rocket->addComponent(body, "Spatial");
+    rocket->addComponent(shadow, "shadow");
+    rocket->initialize("Rocket");
+
+    const struct {
+        double y;
+        bool visible;
+        double alpha;
+    } cases[] = {{295, true, 1},
+                 {178, true, 1 - 117.0 / 500},
+                 {-205, true, 0},
+                 {-499, true, -0.588},
+                 {-501, false, 0}};
+    for (const auto& c : cases) {
+        body->setPosition({0, c.y});
+        shadow->onFrame(platform::ProcessManager::kTickSeconds);
+        EXPECT_EQ(shadow->shadow()->visible(), c.visible) << c.y;
+        if (c.visible) {
+            // The body keeps its position in single precision.
+            EXPECT_NEAR(shadow->shadow()->alpha(), c.alpha, 1e-6) << c.y;
+            EXPECT_NEAR(shadow->shadow()->y(), 295 - c.y, 1e-4) << c.y;
+        }
+    }
 }
 
 }  // namespace

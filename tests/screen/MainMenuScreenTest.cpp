@@ -1,0 +1,104 @@
+// The main menu on the real game, headless: the story intro's stops and skips, and which of New game
+// and Continue it offers.
+
+#include "screen/MainMenuScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "UniqueTestFolder.h"
+#include "host/headless/HeadlessHost.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "platform/app/Application.h"
+#include "platform/display/MovieClip.h"
+#include "platform/entity/ScreenManager.h"
+#include "upg_ach_game/Screens.h"
+
+namespace velmorra {
+namespace {
+
+/// Enough frames for the intro to reach the main menu.
+constexpr int kIntroFrames = 320;
+
+class MainMenuScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saveDir = uniqueTestFolder("velmorra-mainmenu");
+        host::HeadlessOptions options;
+        options.assets = VELMORRA_ASSET_DIR;
+        options.saveDir = saveDir;
+        host = std::make_unique<host::HeadlessHost>(options);
+        ASSERT_EQ(host->error(), "");
+        host->start(createApplication());
+        host->runFrames(kIntroFrames);
+        ASSERT_EQ(screens().currentName(), Screens::MAIN_MENU);
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(saveDir);
+    }
+
+    static platform::ScreenManager& screens() { return platform::ScreenManager::instance(); }
+    static std::shared_ptr<platform::MovieClip> window() {
+        return std::dynamic_pointer_cast<MainMenuScreen>(screens().screen(Screens::MAIN_MENU))->window();
+    }
+    static std::shared_ptr<platform::MovieClip> story() {
+        return window()->child<platform::MovieClip>("storyplay");
+    }
+    static bool visible(const char* path) { return window()->descendant(path)->visible(); }
+    bool runUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            host->runFrames(1);
+        }
+        return done();
+    }
+    bool runToStoryFrame(int frame) {
+        return runUntil([frame] { return story() && story()->currentFrame() == frame; }, 600);
+    }
+
+    std::filesystem::path saveDir;
+    std::unique_ptr<host::HeadlessHost> host;
+};
+
+TEST_F(MainMenuScreenTest, TheStoryWaitsAtEachStopUntilTappedOn) {
+    ASSERT_TRUE(story());
+    for (const int stop : MainMenuScreen::kStoryStops) {
+        ASSERT_TRUE(runToStoryFrame(stop)) << stop;
+        host->runFrames(3);
+        EXPECT_EQ(story()->currentFrame(), stop) << "the story waits";
+        EXPECT_TRUE(visible("skip.skipBtn")) << stop;
+        ASSERT_EQ(host->tap("skip.skipBtn"), "");
+        EXPECT_GT(story()->currentFrame(), stop);
+        EXPECT_FALSE(visible("skip.skipBtn")) << stop;
+    }
+    // After the last stop the story plays to its end and hands over to the menu.
+    ASSERT_TRUE(runUntil([] { return window()->currentFrame() == 2; }, 200));
+}
+
+TEST_F(MainMenuScreenTest, SkipAllGoesStraightToTheMenu) {
+    ASSERT_TRUE(runToStoryFrame(60));
+    ASSERT_EQ(host->tap("skip.skipBtn"), "");
+    ASSERT_TRUE(runToStoryFrame(100)) << "mid-scene";
+    ASSERT_EQ(host->tap("skip1"), "");
+    EXPECT_EQ(window()->currentFrame(), 2);
+}
+
+TEST_F(MainMenuScreenTest, ContinueReplacesNewGameOnceARocketHasBeenLaunched) {
+    ASSERT_EQ(host->tap("skip1"), "");
+    EXPECT_TRUE(visible("newBtn"));
+    EXPECT_FALSE(visible("playBtn"));
+
+    RocketInfo::statistic().sendVar(GameStatistic::DAY, 1);
+    screens().goTo(Screens::UPGRADES);
+    host->runFrames(1);
+    screens().goTo(Screens::MAIN_MENU);
+    host->runFrames(1);
+    EXPECT_FALSE(visible("newBtn"));
+    EXPECT_TRUE(visible("playBtn"));
+}
+
+}  // namespace
+}  // namespace velmorra
