@@ -13,8 +13,10 @@ endif()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 add_executable(velmorra-bake
-    tools/assets/main.cpp tools/assets/SvgPicture.cpp tools/assets/Manifest.cpp)
-target_link_libraries(velmorra-bake PRIVATE velmorra_options pugixml::pugixml nlohmann_json::nlohmann_json)
+    tools/assets/main.cpp tools/assets/SvgPicture.cpp tools/assets/Manifest.cpp tools/assets/HalfPicture.cpp)
+# The half-size copies are made with the game's own picture reader, so that they hold its pixels.
+target_link_libraries(velmorra-bake PRIVATE velmorra_options velmorra_host_sdl SDL2::SDL2 SDL2_image::SDL2_image
+    pugixml::pugixml nlohmann_json::nlohmann_json)
 
 # The source files of one kind below a folder of assets/, as paths relative to assets/.
 function(velmorra_asset_files out pattern)
@@ -29,7 +31,8 @@ endfunction()
 
 # velmorra_bake_assets(OUT dir BACKGROUNDS dir ART files... COPY files... SOUNDS files...)
 # Bakes one asset tree into OUT (all paths relative to assets/) and appends its outputs to the
-# variable `velmorra_baked`. Pictures below BACKGROUNDS are baked at their size, others at twice it.
+# variable `velmorra_baked`. Pictures below BACKGROUNDS are baked at their size, others at twice it and
+# again at half that (X.half.png), which a screen showing them at their size reads instead.
 function(velmorra_bake_assets)
     cmake_parse_arguments(ARG "" "OUT;BACKGROUNDS" "ART;CLIPS;COPY;SOUNDS" ${ARGN})
     set(work "${CMAKE_BINARY_DIR}/asset-bake/${ARG_OUT}")
@@ -43,15 +46,22 @@ function(velmorra_bake_assets)
     foreach(svg IN LISTS ARG_ART)
         string(REGEX REPLACE "\\.svg$" "" stem "${svg}")
         set(scale 2)
+        set(half "${stem}.half.png")
+        set(halve COMMAND velmorra-bake halve "${ARG_OUT}/${stem}.png" "${ARG_OUT}/${half}")
+        set(half_output "${ARG_OUT}/${half}")
         if(svg MATCHES "^art/${ARG_BACKGROUNDS}/")
             set(scale 1)
+            set(half)
+            set(halve)
+            set(half_output)
         endif()
-        add_custom_command(OUTPUT "${ARG_OUT}/${stem}.png" "${work}/${stem}.json"
-            COMMAND velmorra-bake picture "${VELMORRA_ASSET_SOURCE}/${svg}" "${work}/${stem}.json" "${stem}.png" ${scale}
+        add_custom_command(OUTPUT "${ARG_OUT}/${stem}.png" "${work}/${stem}.json" ${half_output}
+            COMMAND velmorra-bake picture "${VELMORRA_ASSET_SOURCE}/${svg}" "${work}/${stem}.json" "${stem}.png" ${scale} ${half}
             COMMAND ${RSVG_CONVERT} --zoom ${scale} --output "${ARG_OUT}/${stem}.png" "${VELMORRA_ASSET_SOURCE}/${svg}"
+            ${halve}
             DEPENDS "${VELMORRA_ASSET_SOURCE}/${svg}" velmorra-bake
             COMMENT "Baking ${svg}" VERBATIM)
-        list(APPEND outputs "${ARG_OUT}/${stem}.png" "${work}/${stem}.json")
+        list(APPEND outputs "${ARG_OUT}/${stem}.png" "${work}/${stem}.json" ${half_output})
         string(APPEND inputs "fragment ${work}/${stem}.json\n")
     endforeach()
 

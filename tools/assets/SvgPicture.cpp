@@ -103,11 +103,14 @@ SvgPicture readSvgPicture(const std::string& svgPath, const std::string& png, do
 }
 
 void writeFragment(const SvgPicture& picture, const std::string& fragmentPath) {
-    const nlohmann::json fragment = {
+    nlohmann::json fragment = {
         {"symbol", picture.symbol},   {"file", picture.png},      {"source", picture.source},
         {"width", picture.width},     {"height", picture.height}, {"originX", picture.originX},
         {"originY", picture.originY}, {"scale", picture.scale},
     };
+    if (!picture.half.empty()) {
+        fragment["half"] = picture.half;
+    }
     std::filesystem::create_directories(std::filesystem::path(fragmentPath).parent_path());
     std::ofstream out(fragmentPath, std::ios::binary | std::ios::trunc);
     out << fragment.dump() << '\n';

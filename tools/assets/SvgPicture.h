@@ -16,6 +16,7 @@ struct SvgPicture {
     double originX = 0.0;
     double originY = 0.0;
     double scale = 1.0;  ///< baked pixels per logical pixel
+    std::string half{};  ///< the copy baked at half the size, relative to the asset root; empty if none
 };
 
 /// The symbol a file stands for: its stem, and of a dotted stem only the part after the last dot.

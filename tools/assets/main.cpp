@@ -2,6 +2,10 @@
 //
 //   velmorra-bake picture <svg> <fragment.json> <png, relative to the asset root> <scale>
 //       checks a picture's root size and registration point and writes them as a manifest fragment;
+//   velmorra-bake picture <svg> <fragment.json> <png> <scale> <half png>
+//       as above, for a picture that also has a copy at half its size;
+//   velmorra-bake halve <png> <half png>
+//       writes that copy;
 //   velmorra-bake manifest <manifest.json> <inputs.txt>
 //       joins the fragments with the clip, sound and font files listed in the inputs file.
 //
@@ -14,13 +18,15 @@
 #include <vector>
 
 #include "BakeError.h"
+#include "HalfPicture.h"
 #include "Manifest.h"
 #include "SvgPicture.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: velmorra-bake picture SVG FRAGMENT PNG SCALE | manifest OUT INPUTS\n";
+    std::cerr << "usage: velmorra-bake picture SVG FRAGMENT PNG SCALE [HALF] | halve PNG HALF | manifest OUT "
+                 "INPUTS\n";
     return 2;
 }
 
@@ -29,8 +35,14 @@ int usage() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (args.size() == 5 && args[0] == "picture") {
-            bake::writeFragment(bake::readSvgPicture(args[1], args[3], std::stod(args[4])), args[2]);
+        if ((args.size() == 5 || args.size() == 6) && args[0] == "picture") {
+            bake::SvgPicture picture = bake::readSvgPicture(args[1], args[3], std::stod(args[4]));
+            picture.half = args.size() == 6 ? args[5] : "";
+            bake::writeFragment(picture, args[2]);
+            return 0;
+        }
+        if (args.size() == 3 && args[0] == "halve") {
+            bake::writeHalfPicture(args[1], args[2]);
             return 0;
         }
         if (args.size() == 3 && args[0] == "manifest") {

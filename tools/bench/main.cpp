@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -162,20 +163,25 @@ void sizeRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args.front() == "fly") {
-        return fly(args.size() > 1 && args[1] == "--draw");
-    }
-    if (!args.empty()) {
-        std::fputs("usage: velmorra-bench\n", stderr);
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (!args.empty() && args.front() == "fly") {
+            return fly(args.size() > 1 && args[1] == "--draw");
+        }
+        if (!args.empty()) {
+            std::fputs("usage: velmorra-bench\n", stderr);
+            return 2;
+        }
+        const bench::Measures measures(buildFolder());
+        std::vector<bench::Row> rows;
+        flightRows(measures, rows);
+        drawnRows(measures, rows);
+        sizeRow(measures, rows);
+        const std::string table = bench::tableOf(rows);
+        std::fputs(table.c_str(), stdout);
+        return table.ends_with("all rows hold\n") ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velmorra-bench: %s\n", error.what());
         return 2;
     }
-    const bench::Measures measures(buildFolder());
-    std::vector<bench::Row> rows;
-    flightRows(measures, rows);
-    drawnRows(measures, rows);
-    sizeRow(measures, rows);
-    const std::string table = bench::tableOf(rows);
-    std::fputs(table.c_str(), stdout);
-    return table.ends_with("all rows hold\n") ? 0 : 1;
 }

@@ -29,7 +29,7 @@ constexpr std::int32_t kPush = 1;
 constexpr const char* kCheckpointName = "Checkpoint";
 
 ObstacleBuilder::EntityPtr attach(ObstacleBuilder::EntityPtr entity,
-                                  std::shared_ptr<platform::Component> component, const char* name) {
+                                  const std::shared_ptr<platform::Component>& component, const char* name) {
     if (entity) {
         entity->addComponent(component, name);
     }

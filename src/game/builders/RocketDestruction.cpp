@@ -281,7 +281,7 @@ std::shared_ptr<platform::Entity> RocketDestruction::detachPart(
     if (auto* parent = clip->parent()) {
         parent->removeChild(*clip);
     }
-    const auto entity = StagingTools::freeBody(clip);
+    auto entity = StagingTools::freeBody(clip);
     const auto body = entity->component<platform::PhysicsBodyComponent>("Spatial");
     const Point origin = rocketBody.position();
     body->setPosition({offset.x + origin.x, offset.y + origin.y});

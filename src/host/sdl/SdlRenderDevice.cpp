@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "host/sdl/SdlTexture.h"
 
@@ -28,7 +30,7 @@ bool adds(const platform::Rgba& add) {
 }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _reader(loadSurface) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -42,6 +44,7 @@ void SdlRenderDevice::setArea(const platform::Rect& area) {
 }
 
 void SdlRenderDevice::beginFrame() {
+    _reader.endFrame();
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -77,19 +80,31 @@ int SdlRenderDevice::screenHeight() const {
 
 std::shared_ptr<platform::Texture> SdlRenderDevice::createTexture(const platform::ImageSource& source,
                                                                   int halvings) {
-    SDL_Surface* surface = loadSurface(source, halvings);
+    const std::optional<SDL_Surface*> ahead =
+        source.path.empty() ? std::nullopt : _reader.take(source.path, halvings);
+    SDL_Surface* surface = ahead ? *ahead : loadSurface(source, halvings);
     if (surface == nullptr) {
         return nullptr;
     }
     SdlTexture::Reload reload;
     if (!source.path.empty()) {
-        reload = [path = source.path, halvings] { return loadSurface({path, {}, 0, 0}, halvings); };
+        reload = [file = source.filesOnly(), halvings] { return loadSurface(file, halvings); };
     }
     auto texture = std::make_shared<SdlTexture>(_renderer, surface, std::move(reload));
     if (!texture->ok()) {
         return nullptr;
     }
     return texture;
+}
+
+bool SdlRenderDevice::prepareTexture(const platform::ImageSource& source, int halvings) {
+    if (source.path.empty() || source.width <= 0 || source.height <= 0) {
+        return false;
+    }
+    constexpr std::size_t kBytesPerTexel = 4;
+    const auto width = static_cast<std::size_t>(std::max(1, source.width >> halvings));
+    const auto height = static_cast<std::size_t>(std::max(1, source.height >> halvings));
+    return _reader.prepare(source, halvings, width * height * kBytesPerTexel);
 }
 
 void SdlRenderDevice::drawTriangles(const platform::Texture* texture,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/sdl/PictureReader.h"
 #include "platform/core/Geometry.h"
 #include "platform/display/RenderDevice.h"
 
@@ -34,6 +35,8 @@ class SdlRenderDevice final : public platform::RenderDevice {
     int screenHeight() const override;
     std::shared_ptr<platform::Texture> createTexture(const platform::ImageSource& source,
                                                      int halvings) override;
+    /// Reads a picture from its file on a thread of its own; pictures in memory are not read ahead.
+    bool prepareTexture(const platform::ImageSource& source, int halvings) override;
     void drawTriangles(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
                        std::span<const int> indices, const platform::DrawStyle& style) override;
 
@@ -43,6 +46,7 @@ class SdlRenderDevice final : public platform::RenderDevice {
     SDL_Renderer* _renderer;
     platform::Rect _area;
     std::vector<SDL_Vertex> _scratch;
+    PictureReader _reader;
 };
 
 }  // namespace host

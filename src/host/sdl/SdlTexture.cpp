@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace host {
 
@@ -60,17 +61,23 @@ SDL_Surface* halve(SDL_Surface* source) {
     SDL_FreeSurface(source);
     return half;
 }
+
+SDL_Surface* readPicture(const std::string& path) {
+    SDL_Surface* surface = toRgba(IMG_Load(path.c_str()));
+    if (surface == nullptr) {
+        std::fprintf(stderr, "velmorra: cannot read picture %s: %s\n", path.c_str(), IMG_GetError());
+    }
+    return surface;
+}
 }  // namespace
 
 SDL_Surface* loadSurface(const platform::ImageSource& source, int halvings) {
     SDL_Surface* surface = nullptr;
-    if (!source.path.empty()) {
-        surface = toRgba(IMG_Load(source.path.c_str()));
-        if (surface == nullptr) {
-            std::fprintf(stderr, "velmorra: cannot read picture %s: %s\n", source.path.c_str(),
-                         IMG_GetError());
-            return nullptr;
-        }
+    if (halvings > 0 && !source.halfPath.empty() && (surface = readPicture(source.halfPath)) != nullptr) {
+        // The copy baked at half the size holds what the first halving would give.
+        --halvings;
+    } else if (!source.path.empty()) {
+        surface = readPicture(source.path);
     } else {
         const auto bytes = static_cast<std::size_t>(source.width) * source.height * kChannels;
         if (source.width <= 0 || source.height <= 0 || source.rgba.size() < bytes) {
@@ -85,6 +92,9 @@ SDL_Surface* loadSurface(const platform::ImageSource& source, int halvings) {
                         source.rgba.data() + static_cast<std::size_t>(y) * source.width * kChannels,
                         static_cast<std::size_t>(source.width) * kChannels);
         }
+    }
+    if (surface == nullptr) {
+        return nullptr;
     }
     for (int i = 0; i < halvings && (surface->w > 1 || surface->h > 1); ++i) {
         surface = halve(surface);

@@ -32,6 +32,10 @@ auto* lookup(Map& map, std::string_view symbol) {
     return found == map.end() ? nullptr : &found->second;
 }
 
+ImageSource sourceOf(const PictureEntry& entry) {
+    return {entry.file, {}, entry.pixelWidth(), entry.pixelHeight(), entry.halfFile};
+}
+
 }  // namespace
 
 struct AssetLibrary::Contents : std::enable_shared_from_this<Contents> {
@@ -158,9 +162,7 @@ std::shared_ptr<BitmapData> AssetLibrary::makeBitmapData(std::string_view symbol
     if (picture == nullptr) {
         return nullptr;
     }
-    const PictureEntry& entry = picture->entry;
-    return std::make_shared<BitmapData>(ImageSource{entry.file, {}, entry.pixelWidth(), entry.pixelHeight()},
-                                        entry.scale);
+    return std::make_shared<BitmapData>(sourceOf(picture->entry), picture->entry.scale);
 }
 
 const PictureEntry* AssetLibrary::picture(std::string_view symbol) const {
@@ -213,14 +215,15 @@ void AssetLibrary::load(const std::filesystem::path& root) {
     std::map<std::string, std::string, std::less<>> owners;
     try {
         for (const auto& [symbol, entry] : manifest.at("pictures").items()) {
+            const std::string half = entry.value("half", "");
             PictureEntry picture{(root / entry.at("file").get<std::string>()).string(),
                                  entry.at("width"),
                                  entry.at("height"),
                                  entry.at("originX"),
                                  entry.at("originY"),
-                                 entry.at("scale")};
-            auto shared = std::make_shared<BitmapData>(
-                ImageSource{picture.file, {}, picture.pixelWidth(), picture.pixelHeight()}, picture.scale);
+                                 entry.at("scale"),
+                                 half.empty() ? std::string() : (root / half).string()};
+            auto shared = std::make_shared<BitmapData>(sourceOf(picture), picture.scale);
             claim(owners, symbol, entry.at("file").get<std::string>());
             contents->pictures.emplace(symbol, Contents::Picture{std::move(picture), std::move(shared)});
         }

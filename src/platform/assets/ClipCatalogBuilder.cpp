@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/assets/AssetError.h"
 
@@ -41,7 +42,7 @@ class Reader {
     bool has(std::string_view name) const { return _element.find(name) != nullptr; }
     std::string text(std::string_view name, std::string fallback = {}) const {
         const std::string* value = _element.find(name);
-        return value == nullptr ? fallback : *value;
+        return value == nullptr ? std::move(fallback) : *value;
     }
     std::string required(std::string_view name) const {
         const std::string* value = _element.find(name);

@@ -13,6 +13,8 @@ struct PictureEntry {
     double originX = 0.0;
     double originY = 0.0;
     double scale = 1.0;  ///< baked pixels per logical pixel
+    /// A copy baked at half the size, a full path; empty when there is none.
+    std::string halfFile{};
 
     /// The PNG's pixel size, as the baker rounds it.
     int pixelWidth() const;

@@ -27,12 +27,8 @@ const Texture* BitmapData::texture(RenderDevice& device, int halvings) {
     if (_disposed) {
         return nullptr;
     }
-    if (_device != &device) {
-        _textures = {};
-        _failed = {};
-        _device = &device;
-    }
-    const auto level = static_cast<std::size_t>(std::clamp(halvings, 0, kMaxHalvings));
+    useDevice(device);
+    const auto level = levelOf(halvings);
     if (!_textures[level] && !_failed[level]) {
         _textures[level] = device.createTexture(_source, static_cast<int>(level));
         _failed[level] = !_textures[level];
@@ -40,9 +36,32 @@ const Texture* BitmapData::texture(RenderDevice& device, int halvings) {
     return _textures[level].get();
 }
 
+bool BitmapData::prepare(RenderDevice& device, int halvings) {
+    if (_disposed) {
+        return true;
+    }
+    useDevice(device);
+    const auto level = levelOf(halvings);
+    if (_textures[level] || _failed[level]) {
+        return true;
+    }
+    return device.prepareTexture(_source, static_cast<int>(level));
+}
+
 void BitmapData::releaseTextures() {
     _textures = {};
     _failed = {};
+}
+
+void BitmapData::useDevice(RenderDevice& device) {
+    if (_device != &device) {
+        releaseTextures();
+        _device = &device;
+    }
+}
+
+std::size_t BitmapData::levelOf(int halvings) {
+    return static_cast<std::size_t>(std::clamp(halvings, 0, kMaxHalvings));
 }
 
 void BitmapData::dispose() {

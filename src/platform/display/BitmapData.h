@@ -27,6 +27,10 @@ class BitmapData {
     /// The device texture halved `halvings` times (0..kMaxHalvings), made now when missing; null when the
     /// device cannot read the source or after `dispose`.
     const Texture* texture(RenderDevice& device, int halvings);
+    /// Tells the device that the texture halved `halvings` times will soon be wanted, so that it can read
+    /// the picture ahead of the frame that shows it; nothing once the texture is made. False when the
+    /// device would not take it (yet): it may be asked again.
+    bool prepare(RenderDevice& device, int halvings);
     /// Frees the pixels and textures; the bitmap draws nothing from then on.
     void dispose();
     /// Frees the textures alone; the next draw makes them again.
@@ -37,6 +41,10 @@ class BitmapData {
 
   private:
     friend class TextureShelf;
+
+    /// Forgets the textures of another device.
+    void useDevice(RenderDevice& device);
+    static std::size_t levelOf(int halvings);
 
     ImageSource _source;
     double _bakedScale;

@@ -202,8 +202,9 @@ void MovieClip::moveTo(int frame) {
 }
 
 void MovieClip::enterFrame() {
-    if (_inScript) {
-        // The script running now returns first; the loop below then runs the new frame's.
+    if (_inScript || _pendingScript == 0) {
+        // No frame to run; or the script running now returns first, and the loop below then runs the
+        // new frame's.
         return;
     }
     const auto keepAlive = weak_from_this().lock();
@@ -360,15 +361,7 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(const ChildDefinition& child
             }
             break;
         case ChildKind::Text: {
-            auto text = std::make_shared<TextField>();
-            const TextFieldSettings& s = child.text;
-            text->setFormat(s.format);
-            text->setMultiline(s.multiline);
-            text->setWordWrap(s.wordWrap);
-            text->setBoxSize(s.width, s.height);
-            text->setText(s.text);
-            text->setAutoSize(s.autoSize);
-            made = text;
+            made = std::make_shared<TextField>(child.text);
             break;
         }
         case ChildKind::Marker:

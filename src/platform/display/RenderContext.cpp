@@ -57,6 +57,13 @@ bool RenderContext::onScreen(const Rect& local) const {
     return visible;
 }
 
+double RenderContext::screenGap(const Rect& local) const {
+    const Rect placed = transform().applyBounds(local);
+    const double across = std::max({0.0, placed.left() - _device.screenWidth(), -placed.right()});
+    const double down = std::max({0.0, placed.top() - _device.screenHeight(), -placed.bottom()});
+    return std::max(across, down);
+}
+
 DrawStyle RenderContext::style(bool smooth, Rgb tint, double alpha) const {
     const ColorTransform& c = color();
     DrawStyle result;

@@ -35,6 +35,9 @@ class RenderContext {
 
     /// Whether a rectangle of the current object's coordinates reaches the screen.
     bool onScreen(const Rect& local) const;
+    /// How far a rectangle of the current object's coordinates lies from the screen, in screen pixels
+    /// along the axis it is furthest out on; 0 when it reaches the screen.
+    double screenGap(const Rect& local) const;
     /// Draws `texture` over `local` (the current object's coordinates), its texels multiplied by `tint`.
     void drawTexture(const Texture& texture, const Rect& local, bool smooth, Rgb tint = 0xFFFFFF);
     /// Draws a convex polygon of the current object's coordinates in a solid colour.

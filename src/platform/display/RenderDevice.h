@@ -12,12 +12,18 @@
 namespace platform {
 
 /// Where a picture's pixels come from: a baked PNG file or pixels in memory (RGBA, 8 bits a channel, rows
-/// top to bottom, unpremultiplied). `width` and `height` are the pixel size of the source.
+/// top to bottom, unpremultiplied). `width` and `height` are the pixel size of the source. A baked picture
+/// may come with a copy baked at half its size, the same pixels as halving it would give, which a halved
+/// texture is read from.
 struct ImageSource {
     std::string path;
     std::vector<std::uint8_t> rgba;
     int width = 0;
     int height = 0;
+    std::string halfPath{};
+
+    /// The same source without its pixels in memory, to read its files again later.
+    ImageSource filesOnly() const { return {path, {}, width, height, halfPath}; }
 };
 
 /// A picture the device holds, ready to draw. The device that made it must outlive it; dropping the last
@@ -73,6 +79,10 @@ class RenderDevice {
     /// half its size is drawn from a halved copy, or it shimmers). Gives null when the source cannot be
     /// read.
     virtual std::shared_ptr<Texture> createTexture(const ImageSource& source, int halvings) = 0;
+    /// Says that a texture of `source` is likely to be made soon, so that a device able to read pictures
+    /// meanwhile starts on it and `createTexture` finds it read. False when the device will not read it
+    /// ahead (it may be asked again later); this one never does.
+    virtual bool prepareTexture(const ImageSource& /*source*/, int /*halvings*/) { return false; }
 
     /// Draws a list of triangles (three vertices each, or indexed by `indices` when it is not empty).
     /// `texture` may be null for solid colour.

@@ -52,29 +52,44 @@ void sendBoth(const std::shared_ptr<DisplayObject>& target, std::string_view tou
     }
 }
 
+/// The children of the containers being stepped, each container's after its parent's. A container
+/// steps its own share by index and gives the room back when done, so one list serves the whole walk
+/// instead of a copy of the children for each container.
+using Pending = std::vector<std::shared_ptr<DisplayObject>>;
+
 /// Parents before children; children made by a parent's step are stepped in the same frame. The object
 /// is on the display when `seen` is the stage's count of detachments; a step that takes anything off the
 /// display moves the count, and only then is the way up to the stage walked again.
-void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, std::uint64_t seen) {
+void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, std::uint64_t seen,
+              Pending& pending) {
     if (stage.detachments() != seen && object->stage() != &stage) {
         return;
     }
     object->stepFrame();
-    if (const auto* container = object->asContainer()) {
-        const auto children = container->children();
-        for (const auto& child : children) {
-            if (child->parent() != container) {
-                continue;
-            }
-            // Checked before the child's step: the container itself may have left the display.
-            const std::uint64_t now = stage.detachments();
-            if (now != seen && container->stage() != &stage) {
-                return;
-            }
-            seen = now;
-            stepTree(child, stage, seen);
-        }
+    const auto* container = object->asContainer();
+    if (container == nullptr) {
+        return;
     }
+    // The children as they are now: a step may add or remove some, and those it adds wait for the next.
+    const std::size_t first = pending.size();
+    pending.insert(pending.end(), container->children().begin(), container->children().end());
+    const std::size_t end = pending.size();
+    for (std::size_t i = first; i < end; ++i) {
+        // A copy: deeper steps may grow the list and move it. The list keeps every child alive until the
+        // container is done, as a copy of its children would.
+        const std::shared_ptr<DisplayObject> child = pending[i];
+        if (child->parent() != container) {
+            continue;
+        }
+        // Checked before the child's step: the container itself may have left the display.
+        const std::uint64_t now = stage.detachments();
+        if (now != seen && container->stage() != &stage) {
+            break;
+        }
+        seen = now;
+        stepTree(child, stage, seen, pending);
+    }
+    pending.resize(first);
 }
 
 }  // namespace
@@ -274,9 +289,10 @@ void Stage::advance() {
 
 void Stage::stepClips() {
     const auto children = this->children();
+    Pending pending;
     for (const auto& child : children) {
         if (child->parent() == this) {
-            stepTree(child, *this, _detachments);
+            stepTree(child, *this, _detachments, pending);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Run.h"
+#include "platform/display/ClipDefinition.h"
 #include "platform/display/FontEngine.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/TextMeasures.h"
@@ -87,6 +88,19 @@ void wrap(const std::string& paragraph, double width, const FontEngine& engine, 
 }  // namespace
 
 TextField::TextField() : _layout(std::make_shared<Layout>()) {
+    relayout();
+}
+
+TextField::TextField(const TextFieldSettings& settings)
+    : _text(settings.text),
+      _format(settings.format),
+      _boxWidth(std::max(0.0, settings.width)),
+      _boxHeight(std::max(0.0, settings.height)),
+      _multiline(settings.multiline),
+      _wordWrap(settings.wordWrap),
+      _autoSize(settings.autoSize) {
+    // Until the auto-size is set a layout only measures, so of the layouts of the settings one by one
+    // only the last counts.
     relayout();
 }
 

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Texture;
+struct TextFieldSettings;
 
 /// A box of text in one format, measured with the run's font engine. Lines break at line feeds, and at
 /// spaces when word wrap is on; lines below the box are not drawn unless the box grows (auto-size).
@@ -21,6 +22,9 @@ class TextField : public DisplayObject {
     static constexpr double kGutter = 2.0;
 
     TextField();
+    /// A field as the art sets it up: the same as setting the format, multiline, word wrap, box, text
+    /// and auto-size of a new field in that order, but laid out once.
+    explicit TextField(const TextFieldSettings& settings);
     ~TextField() override;
 
     const std::string& text() const { return _text; }

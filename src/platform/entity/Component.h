@@ -81,6 +81,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
   private:
     friend class Entity;
+    friend class PropertyReference;
 
     std::shared_ptr<Component> findSibling(std::string_view componentName) const;
     static std::shared_ptr<Component> findComponent(std::string_view entityName,

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "platform/entity/EntityRegistry.h"
+#include "platform/entity/LookupGeneration.h"
 
 namespace platform {
+
+Entity::~Entity() {
+    LookupGeneration::advance();
+}
 
 void Entity::initialize(std::string name) {
     if (_state != State::Made) {
@@ -32,6 +37,7 @@ void Entity::destroy() {
     const std::shared_ptr<Entity> self = shared_from_this();
     const bool wasLive = _state == State::Live;
     _state = State::Destroyed;
+    LookupGeneration::advance();
     while (!_components.empty()) {
         removeSlot(std::prev(_components.end()));
     }
@@ -47,6 +53,7 @@ bool Entity::addComponent(const std::shared_ptr<Component>& component, std::stri
     }
     component->attach(shared_from_this(), componentName);
     _components.push_back({std::move(componentName), component});
+    LookupGeneration::advance();
     if (_state == State::Live) {
         const std::shared_ptr<Component> keep = component;
         keep->registerNow();
@@ -120,6 +127,7 @@ void Entity::removeSlot(std::vector<Slot>::iterator slot) {
     // Out of the list before its hook runs, so the hook sees the entity without it.
     const std::shared_ptr<Component> removed = std::move(slot->component);
     _components.erase(slot);
+    LookupGeneration::advance();
     if (removed->isRegistered()) {
         removed->unregisterNow();
     }

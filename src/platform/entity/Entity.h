@@ -32,7 +32,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
     Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
-    ~Entity() = default;
+    ~Entity();
 
     const std::string& name() const { return _name; }
     bool isInitialized() const { return _state == State::Live; }

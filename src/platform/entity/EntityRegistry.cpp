@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Run.h"
+#include "platform/entity/LookupGeneration.h"
 
 namespace platform {
 
@@ -36,12 +37,18 @@ void EntityRegistry::destroyAll() {
     }
 }
 
+EntityRegistry::EntityRegistry() {
+    LookupGeneration::advance();
+}
+
 void EntityRegistry::enter(const std::shared_ptr<Entity>& entity) {
     _entities.push_back(entity);
+    LookupGeneration::advance();
 }
 
 void EntityRegistry::leave(const Entity& entity) {
     std::erase_if(_entities, [&](const std::shared_ptr<Entity>& e) { return e.get() == &entity; });
+    LookupGeneration::advance();
 }
 
 }  // namespace platform

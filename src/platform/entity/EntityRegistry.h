@@ -17,7 +17,7 @@ namespace platform {
 /// components' remove hooks, since the rest of the run may already be gone.
 class EntityRegistry {
   public:
-    EntityRegistry() = default;
+    EntityRegistry();
     EntityRegistry(const EntityRegistry&) = delete;
     EntityRegistry& operator=(const EntityRegistry&) = delete;
 

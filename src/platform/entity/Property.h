@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/entity/LookupGeneration.h"
+
 namespace platform {
 
 /// A named value a component lets others read and, when it has a setter, write; reached by text paths
@@ -49,13 +51,18 @@ class PropertySet {
                 typename Property<T>::Setter setter = {}) {
         _entries.insert_or_assign(std::move(name),
                                   std::make_unique<Property<T>>(std::move(getter), std::move(setter)));
+        LookupGeneration::advance();
     }
 
     /// The property of that name and type, or null.
     template <class T>
     const Property<T>* find(std::string_view name) const {
+        return dynamic_cast<const Property<T>*>(findAny(name));
+    }
+    /// The property of that name whatever its type, or null.
+    const PropertyBase* findAny(std::string_view name) const {
         const auto it = _entries.find(name);
-        return it == _entries.end() ? nullptr : dynamic_cast<const Property<T>*>(it->second.get());
+        return it == _entries.end() ? nullptr : it->second.get();
     }
 
   private:

@@ -1,5 +1,7 @@
 #include "platform/entity/PropertyReference.h"
 
+#include "platform/entity/LookupGeneration.h"
+
 namespace platform {
 
 namespace {
@@ -18,6 +20,21 @@ PropertyReference::PropertyReference(std::string_view path) : _path(path) {
     }
     _component = std::string(rest.substr(0, dot));
     _property = std::string(rest.substr(dot + 1));
+}
+
+PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) const {
+    if (empty()) {
+        return {};
+    }
+    if (_resolvedOwner == &owner && _generation == LookupGeneration::current()) {
+        return {_resolvedComponent.lock(), _resolved};
+    }
+    std::shared_ptr<Component> target = owner.component(_component);
+    _resolved = target ? target->_properties.findAny(_property) : nullptr;
+    _resolvedComponent = target;
+    _resolvedOwner = &owner;
+    _generation = LookupGeneration::current();
+    return {std::move(target), _resolved};
 }
 
 }  // namespace platform

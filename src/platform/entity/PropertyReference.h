@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,26 +27,37 @@ class PropertyReference {
     /// The value on `owner`, or nothing when the component, the property or the type does not match.
     template <class T>
     std::optional<T> read(const Entity& owner) const {
-        if (empty()) {
-            return std::nullopt;
+        const Resolved at = resolve(owner);
+        if (const auto* found = dynamic_cast<const Property<T>*>(at.property)) {
+            return found->get();
         }
-        const std::shared_ptr<Component> target = owner.component(_component);
-        return target ? target->property<T>(_property) : std::nullopt;
+        return std::nullopt;
     }
     /// False, changing nothing, when there is no writable property of that type at the path.
     template <class T>
     bool write(const Entity& owner, const T& value) const {
-        if (empty()) {
-            return false;
-        }
-        const std::shared_ptr<Component> target = owner.component(_component);
-        return target && target->setProperty(_property, value);
+        const Resolved at = resolve(owner);
+        const auto* found = dynamic_cast<const Property<T>*>(at.property);
+        return found != nullptr && found->set(value);
     }
 
   private:
+    /// The property at the path on `owner`, or null, with its component kept alive while it is used.
+    /// Found again only after a change that could move it (see LookupGeneration), so a component
+    /// replaced under the same name is still followed.
+    struct Resolved {
+        std::shared_ptr<Component> component;
+        const PropertyBase* property = nullptr;
+    };
+    Resolved resolve(const Entity& owner) const;
+
     std::string _path;
     std::string _component;
     std::string _property;
+    mutable const Entity* _resolvedOwner = nullptr;
+    mutable std::weak_ptr<Component> _resolvedComponent;
+    mutable const PropertyBase* _resolved = nullptr;
+    mutable std::uint64_t _generation = 0;
 };
 
 }  // namespace platform

@@ -13,15 +13,20 @@ constexpr double kMsPerSecond = 1000.0;
 DecodedSound::DecodedSound(Key) {}
 DecodedSound::~DecodedSound() = default;
 
-std::shared_ptr<DecodedSound> DecodedSound::open(const std::string& path, std::int64_t initialFrames) {
+std::shared_ptr<DecodedSound> DecodedSound::open(const std::string& path, std::int64_t initialFrames,
+                                                 double streamLongerThanMs) {
     std::unique_ptr<OggStream> stream = OggStream::open(path);
     if (!stream) {
         return nullptr;
     }
     auto sound = std::make_shared<DecodedSound>(Key());
+    sound->_path = path;
     sound->_sampleRate = stream->sampleRate();
     sound->_totalFrames = stream->totalFrames();
-    sound->_samples.reserve(static_cast<std::size_t>(sound->_totalFrames) * 2);
+    const bool streams = sound->durationMs() > streamLongerThanMs;
+    sound->_keptFrames =
+        streams ? std::clamp<std::int64_t>(initialFrames, 0, sound->_totalFrames) : sound->_totalFrames;
+    sound->_samples.reserve(static_cast<std::size_t>(sound->_keptFrames) * 2);
     sound->_stream = std::move(stream);
     sound->decodeUntil(initialFrames);
     return sound;
@@ -34,6 +39,7 @@ std::shared_ptr<DecodedSound> DecodedSound::fromSamples(std::vector<std::int16_t
     sound->_sampleRate = sampleRate;
     sound->_samples = std::move(interleavedStereo);
     sound->_totalFrames = sound->decodedFrames();
+    sound->_keptFrames = sound->_totalFrames;
     return sound;
 }
 
@@ -42,8 +48,9 @@ double DecodedSound::durationMs() const {
 }
 
 void DecodedSound::decodeUntil(std::int64_t frames) {
-    while (_stream && decodedFrames() < std::min(frames, _totalFrames)) {
-        if (_stream->read(_samples, std::min(frames, _totalFrames) - decodedFrames()) == 0) {
+    const std::int64_t until = std::min(frames, _keptFrames);
+    while (_stream && decodedFrames() < until) {
+        if (_stream->read(_samples, until - decodedFrames()) == 0) {
             finish();
         }
     }
@@ -59,9 +66,12 @@ std::int64_t DecodedSound::decodeAhead(std::int64_t budgetFrames) {
 }
 
 void DecodedSound::finish() {
-    _stream.reset();
     // A file that ends early (damage) is as long as what it gave.
-    _totalFrames = decodedFrames();
+    if (decodedFrames() < _keptFrames) {
+        _totalFrames = decodedFrames();
+        _keptFrames = _totalFrames;
+    }
+    _stream.reset();
 }
 
 }  // namespace platform

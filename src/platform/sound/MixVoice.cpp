@@ -30,9 +30,9 @@ double towards(double now, double target) {
 MixVoice::MixVoice(std::string symbol, std::shared_ptr<DecodedSound> sound, double startFrame,
                    const SoundTransform& transform, bool followOnExpected)
     : _symbol(std::move(symbol)),
-      _sound(std::move(sound)),
+      _reader(std::move(sound)),
       _cursor(std::max(0.0, std::floor(startFrame))),
-      _increment(static_cast<double>(_sound->sampleRate()) / SoundMixer::kSampleRate),
+      _increment(static_cast<double>(_reader.sound().sampleRate()) / SoundMixer::kSampleRate),
       _followOnExpected(followOnExpected) {
     targetGains(transform, _target);
     const bool startsInside = _cursor > 0.0;
@@ -41,12 +41,13 @@ MixVoice::MixVoice(std::string symbol, std::shared_ptr<DecodedSound> sound, doub
 }
 
 double MixVoice::positionMs() const {
-    const double frame = std::min(_cursor, static_cast<double>(_sound->totalFrames()));
-    return frame * kMsPerSecond / _sound->sampleRate();
+    const double frame = std::min(_cursor, static_cast<double>(sound().totalFrames()));
+    return frame * kMsPerSecond / sound().sampleRate();
 }
 
-std::int64_t MixVoice::decodeAhead(std::int64_t budgetFrames) {
-    return _sound->decodeAhead(budgetFrames);
+std::int64_t MixVoice::decodeAhead(std::int64_t leadFrames, std::int64_t budgetFrames) {
+    const auto at = static_cast<std::int64_t>(_cursor);
+    return _reader.decodeAhead(at, at + leadFrames, budgetFrames);
 }
 
 void MixVoice::setTransform(const SoundTransform& transform) {
@@ -78,12 +79,12 @@ bool MixVoice::mixInto(std::span<float> out) {
         return endPassed;
     }
     for (std::size_t f = 0; f < frames && _state != State::finished; ++f) {
-        if (_cursor + 2.0 > static_cast<double>(_sound->decodedFrames())) {
+        const auto index = static_cast<std::int64_t>(_cursor);
+        if (!_reader.holds(index, index + 2)) {
             // Playback caught up with decoding: decode what this block needs and no more.
             const double needed = _cursor + static_cast<double>(frames - f) * _increment + 2.0;
-            _sound->decodeUntil(static_cast<std::int64_t>(needed));
+            _reader.prepare(index, static_cast<std::int64_t>(needed));
         }
-        const auto index = static_cast<std::int64_t>(_cursor);
         const double fraction = _cursor - static_cast<double>(index);
         for (int side = 0; side < 2; ++side) {
             double value = sampleAt(index, side);
@@ -107,17 +108,19 @@ bool MixVoice::mixSteady(std::span<float> out) {
     const bool steady = (_state == State::playing || _state == State::followOn) && _increment == 1.0;
     // The block ends short of the last frame, so that nothing else happens in it; it decodes what it
     // needs first, as much as the sample-by-sample way would.
-    const double needed = _cursor + static_cast<double>(frames) + 2.0;
-    if (!steady || _cursor + static_cast<double>(frames) >= static_cast<double>(_sound->totalFrames())) {
+    const auto at = static_cast<std::int64_t>(_cursor);
+    const std::int64_t needed = at + frames + 2;
+    if (!steady || needed > sound().totalFrames()) {
         return false;
     }
-    if (needed > static_cast<double>(_sound->decodedFrames())) {
-        _sound->decodeUntil(static_cast<std::int64_t>(needed));
-        if (needed > static_cast<double>(_sound->decodedFrames())) {
-            return false;
-        }
+    if (!_reader.holds(at, needed)) {
+        _reader.prepare(at, needed);
     }
-    const std::int16_t* from = _sound->samples().data() + static_cast<std::int64_t>(_cursor) * 2;
+    // Null when the block is not decoded in one piece (it spans the end of a streamed sound's start).
+    const std::int16_t* from = _reader.run(at, frames);
+    if (from == nullptr || !_reader.holds(at, needed)) {
+        return false;
+    }
     std::size_t i = 0;
     // A gain change ramps, sample by sample, for its first few milliseconds.
     for (; i < out.size() && (_gain[0] != _target[0] || _gain[1] != _target[1]); ++i) {
@@ -142,7 +145,7 @@ bool MixVoice::mixSteady(std::span<float> out) {
 }
 
 bool MixVoice::passEndIfReached() {
-    const auto total = static_cast<double>(_sound->totalFrames());
+    const auto total = static_cast<double>(sound().totalFrames());
     if (_cursor < total || _state == State::finished) {
         return false;
     }
@@ -158,7 +161,7 @@ bool MixVoice::passEndIfReached() {
 }
 
 float MixVoice::sampleAt(std::int64_t frame, int side) const {
-    const auto total = _sound->totalFrames();
+    const auto total = sound().totalFrames();
     if (frame >= total) {
         // Between the last frame and the first of a pass that runs on.
         if (_state != State::followOn && !_followOnExpected) {
@@ -166,9 +169,7 @@ float MixVoice::sampleAt(std::int64_t frame, int side) const {
         }
         frame -= total;
     }
-    const auto at = static_cast<std::size_t>(frame) * 2 + static_cast<std::size_t>(side);
-    const auto& samples = _sound->samples();
-    return at < samples.size() ? static_cast<float>(samples[at]) * kSampleScale : 0.0F;
+    return static_cast<float>(_reader.sample(frame, side)) * kSampleScale;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/sound/SoundReader.h"
 #include "platform/sound/SoundTransform.h"
 
 namespace platform {
@@ -31,12 +32,13 @@ class MixVoice {
 
     State state() const { return _state; }
     const std::string& symbol() const { return _symbol; }
-    const DecodedSound& sound() const { return *_sound; }
+    const DecodedSound& sound() const { return _reader.sound(); }
     double cursorFrame() const { return _cursor; }
     double positionMs() const;
 
-    /// Decodes at most `budgetFrames` more of the sound; gives how many it decoded.
-    std::int64_t decodeAhead(std::int64_t budgetFrames);
+    /// Decodes the sound up to `leadFrames` past where it plays, at most `budgetFrames` of it; gives how
+    /// many frames it decoded.
+    std::int64_t decodeAhead(std::int64_t leadFrames, std::int64_t budgetFrames);
     void setTransform(const SoundTransform& transform);
     void fadeOut();
     /// A new pass takes over a voice that runs on.
@@ -59,7 +61,7 @@ class MixVoice {
     float sampleAt(std::int64_t frame, int side) const;
 
     std::string _symbol;
-    std::shared_ptr<DecodedSound> _sound;
+    SoundReader _reader;
     double _cursor;     // in the sound's frames
     double _increment;  // sound frames per output frame
     double _gain[2];    // now, per side

@@ -80,4 +80,8 @@ std::int64_t OggStream::read(std::vector<std::int16_t>& out, std::int64_t maxFra
     return frames;
 }
 
+bool OggStream::seek(std::int64_t frame) {
+    return frame >= 0 && frame <= _totalFrames && ov_pcm_seek(&_file->vorbis, frame) == 0;
+}
+
 }  // namespace platform

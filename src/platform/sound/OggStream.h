@@ -23,6 +23,9 @@ class OggStream {
     /// Appends up to `maxFrames` frames to `out` (interleaved stereo); gives how many, 0 at the end or on
     /// damage, after which the stream has nothing more to give.
     std::int64_t read(std::vector<std::int16_t>& out, std::int64_t maxFrames);
+    /// Moves to `frame`, exactly: the next read gives that frame first, sample for sample as reading
+    /// from the start would. False when the file cannot seek there.
+    bool seek(std::int64_t frame);
 
     struct File;
     explicit OggStream(std::unique_ptr<File> file);

@@ -20,15 +20,13 @@ std::shared_ptr<DecodedSound> SoundCache::find(const std::string& symbol) {
     if (entry.kept) {
         return entry.kept;
     }
-    if (auto playing = entry.playing.lock()) {
-        return playing;
-    }
     return entry.unreadable ? nullptr : open(symbol, entry);
 }
 
 std::shared_ptr<DecodedSound> SoundCache::open(const std::string& symbol, Entry& entry) {
     const std::optional<std::string> path = _resolve ? _resolve(symbol) : std::nullopt;
-    std::shared_ptr<DecodedSound> sound = path ? DecodedSound::open(*path, kInitialFrames) : nullptr;
+    std::shared_ptr<DecodedSound> sound =
+        path ? DecodedSound::open(*path, kInitialFrames, kLongestKeptMs) : nullptr;
     if (!sound) {
         if (path) {
             std::cerr << "sound " << symbol << ": cannot read " << *path << " as Ogg Vorbis\n";
@@ -36,24 +34,18 @@ std::shared_ptr<DecodedSound> SoundCache::open(const std::string& symbol, Entry&
         entry.unreadable = true;
         return nullptr;
     }
-    if (static_cast<double>(sound->totalFrames()) * kMsPerSecond >
-        kLongestKeptMs * static_cast<double>(sound->sampleRate())) {
-        entry.playing = sound;
-    } else {
-        entry.kept = sound;
-    }
+    entry.kept = sound;
     return sound;
 }
 
 void SoundCache::put(const std::string& symbol, std::shared_ptr<DecodedSound> sound) {
-    _sounds.insert_or_assign(symbol, Entry{sound, {}, sound == nullptr});
+    _sounds.insert_or_assign(symbol, Entry{sound, sound == nullptr});
 }
 
 bool SoundCache::preload(const std::string& symbol) {
     std::shared_ptr<DecodedSound> sound = find(symbol);
     if (sound) {
         sound->decodeUntil(sound->totalFrames());
-        _sounds[symbol].kept = sound;
     }
     return sound != nullptr;
 }

@@ -10,9 +10,10 @@
 
 namespace platform {
 
-/// Sounds by symbol, each decoded once and kept for the run; a long one (a tune) is kept only while
-/// something plays it, since decoded it holds megabytes, and is opened again when next played. The file
-/// of a symbol comes from a resolver, which the asset library supplies.
+/// Sounds by symbol, each opened once and kept for the run. A short one (an effect) is decoded whole; a
+/// long one (a tune) streams, since decoded whole it would hold megabytes: only its first seconds are
+/// kept decoded, and each pass decodes the rest from the file as it plays. The file of a symbol comes
+/// from a resolver, which the asset library supplies.
 class SoundCache : public SoundLookup {
   public:
     /// Gives the Ogg Vorbis file of a symbol, or nothing when the symbol names no sound.
@@ -27,18 +28,18 @@ class SoundCache : public SoundLookup {
 
     /// Makes a sound known under a symbol without a file (generated tones, tests).
     void put(const std::string& symbol, std::shared_ptr<DecodedSound> sound);
-    /// Decodes a sound whole now, e.g. while a screen loads, so that playing it later decodes nothing.
+    /// Decodes what a sound keeps now (all of an effect, the start of a tune), e.g. while a screen loads,
+    /// so that starting it later decodes nothing.
     bool preload(const std::string& symbol);
 
     /// How much of a sound is decoded when it is first opened; effects are shorter and so come whole.
     static constexpr int kInitialMs = 3000;
-    /// Sounds longer than this are held only while they play, unless preloaded or put.
+    /// Sounds longer than this stream.
     static constexpr int kLongestKeptMs = 20000;
 
   private:
     struct Entry {
         std::shared_ptr<DecodedSound> kept;
-        std::weak_ptr<DecodedSound> playing;
         bool unreadable = false;
     };
     std::shared_ptr<DecodedSound> open(const std::string& symbol, Entry& entry);

@@ -112,17 +112,11 @@ void SoundMixer::poll() {
 void SoundMixer::decodeAhead() {
     std::int64_t budget = kDecodeBudgetFrames;
     for (const auto& voice : _voices) {
-        const DecodedSound& sound = voice->sound();
         if (budget <= 0) {
             return;
         }
-        if (sound.complete() || voice->state() == MixVoice::State::finished) {
-            continue;
-        }
-        const auto wanted = static_cast<std::int64_t>(voice->cursorFrame()) + kDecodeLeadFrames;
-        const std::int64_t missing = wanted - sound.decodedFrames();
-        if (missing > 0) {
-            budget -= voice->decodeAhead(std::min(missing, budget));
+        if (voice->state() != MixVoice::State::finished) {
+            budget -= voice->decodeAhead(kDecodeLeadFrames, budget);
         }
     }
 }

@@ -52,6 +52,15 @@ TEST(Bake, ManifestGivesSizeOriginAndScaleOfEveryPicture) {
         const auto [width, height] = pngSize(root + "/" + picture.file);
         EXPECT_EQ(width, picture.pixelWidth);
         EXPECT_EQ(height, picture.pixelHeight);
+        // A picture baked at twice its size comes with a copy at its size, for screens that show it so.
+        if (picture.scale == 2) {
+            std::string half = picture.file;
+            half.insert(half.size() - 4, ".half");  // before ".png"
+            EXPECT_EQ(entry.at("half"), half);
+            EXPECT_EQ(pngSize(root + "/" + half), (std::array<int, 2>{width / 2, height / 2}));
+        } else {
+            EXPECT_FALSE(entry.contains("half"));
+        }
     }
     EXPECT_EQ(manifest.at("clips"), nlohmann::json::array({"clips/test/fixture.xml"}));
     EXPECT_TRUE(std::ifstream(root + "/" + manifest.at("font").get<std::string>()).good());

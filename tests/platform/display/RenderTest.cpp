@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "DisplayFixture.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/ClipDefinition.h"
 #include "platform/display/TextField.h"
 
 using namespace platform;
@@ -20,10 +22,15 @@ class RecordingDevice : public NullRenderDevice {
     };
     std::vector<Call> calls;
     std::vector<int> halvings;
+    std::vector<int> prepared;
 
     std::shared_ptr<Texture> createTexture(const ImageSource& source, int level) override {
         halvings.push_back(level);
         return NullRenderDevice::createTexture(source, level);
+    }
+    bool prepareTexture(const ImageSource& /*source*/, int level) override {
+        prepared.push_back(level);
+        return true;
     }
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const DrawStyle& style) override {
@@ -93,6 +100,48 @@ TEST_F(RenderTest, PicturesShownSmallDrawFromHalvedCopies) {
     }
 }
 
+TEST_F(RenderTest, APictureScrollingIntoViewIsReadAhead) {
+    // A 100 px picture above the screen, moved a step down (or not) between frames: read ahead in each
+    // frame in which, closing in at a steady pace, it would reach the screen within the read-ahead
+    // frames, or once when asked to.
+    struct Case {
+        const char* what;
+        std::vector<double> tops;
+        std::size_t prepared;
+        bool asked = false;
+    };
+    const Case cases[] = {
+        {"closing in fast", {-400.0, -300.0, -200.0, -100.0}, 2},
+        {"closing in, then slowing down", {-400.0, -300.0, -200.0, -150.0}, 1},
+        {"easing in, as a view zooming out brings it", {-400.0, -320.0, -256.0, -205.0, -164.0}, 0},
+        {"passed by a jump of the view", {-5000.0, -300.0, -300.0}, 0},
+        {"creeping far off", {-5000.0, -4990.0, -4980.0}, 0},
+        {"fast, yet more than half a screen off", {-900.0, -800.0, -700.0, -600.0}, 0},
+        {"lingering", {-150.0, -150.0, -150.0}, 0},
+        {"moving away", {-150.0, -200.0, -300.0}, 0},
+        {"on the screen", {100.0, 50.0, 0.0}, 0},
+        {"asked to, far off", {-5000.0, -5000.0}, 1, true},
+    };
+    for (const Case& c : cases) {
+        ImageSource source{"sky.png", {}, 32, 100};
+        auto picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(source, 2.0));
+        if (c.asked) {
+            picture->readAhead();
+        }
+        stage->addChild(picture);
+        RecordingDevice device(480, 800);
+        for (const double top : c.tops) {
+            picture->setY(top - 50.0);  // shown at half its baked 100 px
+            stage->render(device);
+        }
+        EXPECT_EQ(device.prepared.size(), c.prepared) << c.what;
+        if (!device.prepared.empty()) {
+            EXPECT_EQ(device.prepared[0], 1) << "at the halving it will be drawn at";
+        }
+        picture->removeFromParent();
+    }
+}
+
 TEST_F(RenderTest, TextWrapsAndGrowsWithItsBox) {
     // The fixed font makes each character half the size wide: 5 px at size 10, lines 12.5 px high.
     TextField field;
@@ -110,4 +159,46 @@ TEST_F(RenderTest, TextWrapsAndGrowsWithItsBox) {
     EXPECT_DOUBLE_EQ(field.boxWidth(), 24.0);
     EXPECT_DOUBLE_EQ(field.x(), 115.0) << "centred on the old box's middle, 127";
     EXPECT_DOUBLE_EQ(field.boxHeight(), 16.5);
+}
+
+TEST_F(RenderTest, TextMadeFromTheArtsSettingsMatchesSettingEachInTurn) {
+    auto wrapped = [] {
+        TextFieldSettings s;
+        s.text = "one two three four";
+        s.format.size = 10.0;
+        s.width = 54.0;
+        s.wordWrap = true;
+        s.multiline = true;
+        return s;
+    };
+    TextFieldSettings centred = wrapped();
+    centred.autoSize = TextAutoSize::Center;
+    TextFieldSettings right;
+    right.text = "abcd";
+    right.format.size = 10.0;
+    right.autoSize = TextAutoSize::Right;
+    TextFieldSettings negativeBox = right;
+    negativeBox.width = -5.0;
+    negativeBox.autoSize = TextAutoSize::None;
+    for (const TextFieldSettings& s : {TextFieldSettings{}, wrapped(), centred, right, negativeBox}) {
+        TextField inTurn;
+        inTurn.setFormat(s.format);
+        inTurn.setMultiline(s.multiline);
+        inTurn.setWordWrap(s.wordWrap);
+        inTurn.setBoxSize(s.width, s.height);
+        inTurn.setText(s.text);
+        inTurn.setAutoSize(s.autoSize);
+        const TextField atOnce(s);
+        EXPECT_EQ(atOnce.text(), inTurn.text()) << s.text;
+        EXPECT_EQ(atOnce.lines(), inTurn.lines()) << s.text;
+        EXPECT_EQ(atOnce.textWidth(), inTurn.textWidth()) << s.text;
+        EXPECT_EQ(atOnce.textHeight(), inTurn.textHeight()) << s.text;
+        EXPECT_EQ(atOnce.boxWidth(), inTurn.boxWidth()) << s.text;
+        EXPECT_EQ(atOnce.boxHeight(), inTurn.boxHeight()) << s.text;
+        EXPECT_EQ(atOnce.x(), inTurn.x()) << s.text << ": moved by the auto-size alone";
+        EXPECT_EQ(atOnce.multiline(), inTurn.multiline()) << s.text;
+        EXPECT_EQ(atOnce.wordWrap(), inTurn.wordWrap()) << s.text;
+        EXPECT_EQ(atOnce.autoSize(), inTurn.autoSize()) << s.text;
+        EXPECT_EQ(atOnce.format().size, inTurn.format().size) << s.text;
+    }
 }

@@ -60,4 +60,21 @@ TEST(PropertyReference, ReadsAndWritesThroughTheOwningEntityByTypeAndFollowsARep
     EXPECT_EQ(position.read<Point>(*entity), (Point{-1, -2}));
 }
 
+TEST(PropertyReference, OneReferenceReadsEachOwnerItIsGivenAndFollowsARemovedComponent) {
+    platform::Run run;
+    auto a = Entity::create();
+    auto b = Entity::create();
+    a->addComponent(std::make_shared<Body>(Point{1, 1}), "Spatial");
+    b->addComponent(std::make_shared<Body>(Point{2, 2}), "Spatial");
+    const PropertyReference position("@Spatial.position");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(position.read<Point>(*a), (Point{1, 1}));
+        EXPECT_EQ(position.read<Point>(*b), (Point{2, 2}));
+    }
+    b->removeComponent("Spatial");
+    EXPECT_FALSE(position.read<Point>(*b).has_value());
+    EXPECT_FALSE(position.write(*b, Point{3, 3}));
+    EXPECT_EQ(position.read<Point>(*a), (Point{1, 1}));
+}
+
 }  // namespace

@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
 
+#include "UniqueTestFolder.h"
 #include "platform/sound/SoundCache.h"
+#include "platform/sound/SoundReader.h"
 
 namespace platform {
 namespace {
 
 const std::string kFixtures = std::string(VELMORRA_SOURCE_DIR) + "/tests/fixtures/sound/";
+const std::string kTune = std::string(VELMORRA_SOURCE_DIR) + "/assets/sounds/GameMusic.ogg";
 constexpr std::int64_t kToneFrames = 22000;  // 0.5 s of 441 Hz at amplitude 0.5, stereo
 
 double toneAt(std::int64_t frame) {
@@ -94,26 +99,85 @@ TEST(SoundCache, FindsBySymbolOnceAndNamesWhatItCannotRead) {
     EXPECT_EQ(resolved, 4);
 }
 
-TEST(SoundCache, HoldsATuneOnlyWhileItIsPlayedAndAnEffectForTheRun) {
-    // The game's own tune runs well past the longest kept sound; the tone is half a second.
+TEST(SoundCache, StreamsATuneAndKeepsAnEffectWhole) {
+    // The game's own tune runs well past the longest sound kept whole; the tone is half a second.
     SoundCache cache([](const std::string& symbol) -> std::optional<std::string> {
-        return symbol == "Tune" ? std::string(VELMORRA_SOURCE_DIR) + "/assets/sounds/GameMusic.ogg"
-                                : kFixtures + "tone441.ogg";
+        return symbol == "Tune" ? kTune : kFixtures + "tone441.ogg";
     });
     auto tune = cache.find("Tune");
     ASSERT_NE(tune, nullptr);
     ASSERT_GT(tune->durationMs(), SoundCache::kLongestKeptMs);
-    EXPECT_EQ(cache.find("Tune"), tune) << "one copy while it plays";
-    std::weak_ptr<DecodedSound> played = tune;
-    tune.reset();
-    EXPECT_TRUE(played.expired()) << "the cache let the tune go with its last player";
-    EXPECT_NE(cache.find("Tune"), nullptr) << "and opens it again when next played";
-
-    std::weak_ptr<DecodedSound> effect = cache.find("Tone");
-    EXPECT_FALSE(effect.expired());
+    EXPECT_TRUE(tune->streamed());
+    EXPECT_TRUE(tune->complete());
+    EXPECT_EQ(tune->decodedFrames(), SoundCache::kInitialMs * 441 / 10) << "its start alone is decoded";
     EXPECT_TRUE(cache.preload("Tune"));
-    std::weak_ptr<DecodedSound> preloaded = cache.find("Tune");
-    EXPECT_FALSE(preloaded.expired()) << "a preloaded tune stays";
+    EXPECT_EQ(tune->decodedFrames(), SoundCache::kInitialMs * 441 / 10) << "and stays all it holds";
+    EXPECT_EQ(cache.find("Tune"), tune);
+
+    auto effect = cache.find("Tone");
+    EXPECT_FALSE(effect->streamed());
+    EXPECT_EQ(effect->decodedFrames(), effect->totalFrames());
+}
+
+/// Checks what a reader holds against the same frames decoded front to back.
+void expectSameFrames(const SoundReader& reader, const DecodedSound& whole, std::int64_t from,
+                      std::int64_t to) {
+    ASSERT_TRUE(reader.holds(from, to)) << from << ".." << to;
+    for (std::int64_t f = from; f < std::min(to, whole.totalFrames()); ++f) {
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_EQ(reader.sample(f, side), whole.samples()[static_cast<std::size_t>(2 * f + side)])
+                << "frame " << f << " side " << side;
+        }
+    }
+}
+
+TEST(SoundReader, StreamsThroughAShortWindowSampleForSample) {
+    constexpr std::int64_t kStart = 20000;  // the start the sound keeps decoded
+    constexpr std::int64_t kSpan = 900000;  // about 20 s: the window slides on many times
+    constexpr std::int64_t kBlocks[] = {1470, 1, 4096, 333, 44100};
+    auto whole = DecodedSound::open(kTune, kSpan);
+    auto streamed = DecodedSound::open(kTune, kStart, 0.0);
+    ASSERT_NE(streamed, nullptr);
+    ASSERT_TRUE(streamed->streamed());
+    ASSERT_EQ(streamed->decodedFrames(), kStart);
+
+    SoundReader reader(streamed);
+    std::size_t next = 0;
+    for (std::int64_t at = 0; at < kSpan; next = (next + 1) % std::size(kBlocks)) {
+        const std::int64_t block = kBlocks[next];
+        reader.prepare(at, at + block);
+        expectSameFrames(reader, *whole, at, at + block);
+        EXPECT_LE(reader.windowFrames(), SoundReader::kKeptBehindFrames + block) << "at " << at;
+        at += block;
+    }
+    const std::int16_t* run = reader.run(kSpan - 100, 50);
+    ASSERT_NE(run, nullptr) << "held in one piece";
+    EXPECT_EQ(run[0], whole->samples()[2 * (kSpan - 100)]);
+
+    // Jumps, as a pass started inside the sound or a loop back to the start make them.
+    for (const std::int64_t jump :
+         {std::int64_t{600000}, std::int64_t{10}, kStart - 5, std::int64_t{123456}}) {
+        reader.prepare(jump, jump + 3000);
+        expectSameFrames(reader, *whole, jump, jump + 3000);
+    }
+    EXPECT_EQ(reader.run(kStart - 5, 10), nullptr) << "the shared start and the window are two pieces";
+    EXPECT_FALSE(reader.holds(kSpan, kSpan + 10));
+    EXPECT_EQ(reader.decodeAhead(kSpan, kSpan + 10000, 2000), 2000) << "the budget holds";
+}
+
+TEST(SoundReader, AFileGoneSinceItOpenedGivesSilence) {
+    const std::filesystem::path folder = velmorra::uniqueTestFolder("velmorra-reader");
+    const std::filesystem::path copy = folder / "tone.ogg";
+    std::filesystem::copy_file(kFixtures + "tone441.ogg", copy);
+    auto streamed = DecodedSound::open(copy.string(), 1000, 0.0);
+    ASSERT_NE(streamed, nullptr);
+    std::filesystem::remove_all(folder);
+    SoundReader reader(streamed);
+    reader.prepare(500, 5000);
+    EXPECT_EQ(reader.sample(999, 0), streamed->samples()[2 * 999]);
+    EXPECT_EQ(reader.sample(1000, 0), 0);
+    EXPECT_FALSE(reader.holds(500, 5000));
+    EXPECT_EQ(reader.decodeAhead(500, 5000, 5000), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "platform/core/Run.h"
+#include "platform/entity/ComponentLink.h"
 #include "platform/entity/Entity.h"
 #include "platform/entity/EntityRegistry.h"
 #include "platform/physics/CollisionEvent.h"
@@ -11,6 +12,14 @@
 #include "support/engine/SoundManager.h"
 
 namespace velmorra {
+
+namespace {
+/// Every pick-up asks for the rocket's body each tick; one link answers them all.
+const platform::ComponentLink<platform::PhysicsBodyComponent>& rocketBody() {
+    static const platform::ComponentLink<platform::PhysicsBodyComponent> link("Rocket", "Spatial");
+    return link;
+}
+}  // namespace
 
 BonusComponent::Magnet& BonusComponent::magnet() {
     return platform::Run::current().single<Magnet>();
@@ -31,8 +40,8 @@ void BonusComponent::onRemove() {
 }
 
 void BonusComponent::onTick(double /*tickSeconds*/) {
-    const auto rocket = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
-    const auto body = sibling<platform::PhysicsBodyComponent>("Spatial");
+    const auto rocket = rocketBody().get();
+    const auto body = _body.get(*this);
     if (!rocket || !body) {
         return;
     }

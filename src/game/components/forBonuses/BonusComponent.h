@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class EntityEvent;
-}
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -41,6 +43,9 @@ class BonusComponent : public platform::TickedComponent {
 
     static void playEffect(const char* sound);
     static void count(const char* variable, double value = 1.0);
+
+  private:
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 
 }  // namespace velmorra

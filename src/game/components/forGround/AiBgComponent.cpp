@@ -1,5 +1,6 @@
 #include "game/components/forGround/AiBgComponent.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/assets/AssetLibrary.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kOverlap = 2;
 /// Where the bottom tile's centre lies in the container, px.
 constexpr double kBottomCentreY = 200;
+/// Tiles a screen shows at the bottom of a stack: two of 700 px fill 800.
+constexpr std::size_t kBottomTilesShown = 2;
 }  // namespace
 
 AiBgComponent::AiBgComponent(std::vector<std::string> imagesNames, double imgHeight)
@@ -63,6 +66,13 @@ void AiBgComponent::changeImages(std::vector<std::string> imagesNames, double im
     _bitmaps.resize(_imagesNames.size());
     _imgHeight = imgHeight;
     build(false);
+    // The flight reaches a new stack by a jump of the view, to its bottom: what it will see there is read
+    // meanwhile, rather than in the frame that first shows it.
+    for (std::size_t i = 0; i < std::min(kBottomTilesShown, _bitmaps.size()); ++i) {
+        if (_bitmaps[i]) {
+            _bitmaps[i]->readAhead();
+        }
+    }
 }
 
 void AiBgComponent::onRemove() {

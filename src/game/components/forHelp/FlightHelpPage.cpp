@@ -1,5 +1,7 @@
 #include "game/components/forHelp/FlightHelpPage.h"
 
+#include <utility>
+
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Event.h"
@@ -20,7 +22,7 @@ constexpr const char* kDemo = "demo";
 
 FlightHelpPage::FlightHelpPage(std::shared_ptr<platform::DisplayObjectContainer> window,
                                ClosedByTap closedByTap)
-    : _window(window), _closedByTap(std::move(closedByTap)) {}
+    : _window(std::move(window)), _closedByTap(std::move(closedByTap)) {}
 
 FlightHelpPage::~FlightHelpPage() {
     if (_clip) {

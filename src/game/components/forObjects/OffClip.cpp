@@ -1,5 +1,7 @@
 #include "game/components/forObjects/OffClip.h"
 
+#include <utility>
+
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
 #include "platform/entity/DisplayObjectRenderer.h"
@@ -24,7 +26,7 @@ bool playOff(const platform::Entity& entity, std::string_view renderer,
     }
     if (done) {
         clip->addEventListener(platform::Event::COMPLETE, owner, &kDoneTag,
-                               [done](platform::Event&) { done(); });
+                               [done = std::move(done)](platform::Event&) { done(); });
     }
     clip->gotoAndPlay(kOffLabel);
     return true;
