@@ -103,6 +103,28 @@ bool MixVoice::mixInto(std::span<float> out) {
     return endPassed;
 }
 
+bool MixVoice::skip(std::size_t frames) {
+    bool endPassed = passEndIfReached();
+    const bool steady = (_state == State::playing || _state == State::followOn) && _increment == 1.0 &&
+                        _gain[0] == _target[0] && _gain[1] == _target[1];
+    const double last = _cursor + static_cast<double>(frames) + 2.0;
+    if (steady && last <= static_cast<double>(sound().totalFrames())) {
+        _cursor += static_cast<double>(frames);
+        return endPassed;
+    }
+    for (std::size_t f = 0; f < frames && _state != State::finished; ++f) {
+        for (int side = 0; side < 2; ++side) {
+            _gain[side] = towards(_gain[side], _target[side]);
+        }
+        _cursor += _increment;
+        if (_state == State::fading && _gain[0] == 0.0 && _gain[1] == 0.0) {
+            _state = State::finished;
+        }
+        endPassed = passEndIfReached() || endPassed;
+    }
+    return endPassed;
+}
+
 bool MixVoice::mixSteady(std::span<float> out) {
     const auto frames = static_cast<std::int64_t>(out.size() / 2);
     const bool steady = (_state == State::playing || _state == State::followOn) && _increment == 1.0;

@@ -46,6 +46,9 @@ class MixVoice {
 
     /// Adds this voice into `out` (interleaved stereo). Gives true when the sound's end was passed.
     bool mixInto(std::span<float> out);
+    /// Moves on by `frames` exactly as `mixInto` would, ramps, fades and ends included, without
+    /// decoding or making a sample: for output that nobody hears.
+    bool skip(std::size_t frames);
 
     /// The pass that owns the voice, if any; weak so that a dropped pass costs nothing.
     std::weak_ptr<SoundChannel> channel;

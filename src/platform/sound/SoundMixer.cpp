@@ -76,10 +76,21 @@ std::shared_ptr<SoundChannel> SoundMixer::adoptFollowOn(const DecodedSound& soun
 
 void SoundMixer::mix(std::span<float> interleavedStereo) {
     std::fill(interleavedStereo.begin(), interleavedStereo.end(), 0.0F);
-    closeFollowOnWindow();
+    _heard = true;
     const std::span<float> frames = interleavedStereo.first(interleavedStereo.size() / 2 * 2);
+    advanceVoices([frames](MixVoice& voice) { return voice.mixInto(frames); });
+    _limiter.process(frames);
+}
+
+void SoundMixer::skip(std::size_t frames) {
+    _heard = false;
+    advanceVoices([frames](MixVoice& voice) { return voice.skip(frames); });
+}
+
+void SoundMixer::advanceVoices(const std::function<bool(MixVoice&)>& step) {
+    closeFollowOnWindow();
     for (const auto& voice : _voices) {
-        if (!voice->mixInto(frames)) {
+        if (!step(*voice)) {
             continue;
         }
         auto channel = voice->channel.lock();
@@ -89,7 +100,6 @@ void SoundMixer::mix(std::span<float> interleavedStereo) {
         }
     }
     std::erase_if(_voices, [](const auto& voice) { return voice->state() == MixVoice::State::finished; });
-    _limiter.process(frames);
 }
 
 void SoundMixer::closeFollowOnWindow() {
@@ -110,6 +120,9 @@ void SoundMixer::poll() {
 }
 
 void SoundMixer::decodeAhead() {
+    if (!_heard) {
+        return;
+    }
     std::int64_t budget = kDecodeBudgetFrames;
     for (const auto& voice : _voices) {
         if (budget <= 0) {

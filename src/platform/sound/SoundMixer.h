@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,6 +55,10 @@ class SoundMixer {
     /// with the sum of every pass, held under `MixLimiter::kCeiling`. A span of odd length leaves its last
     /// sample at 0.
     void mix(std::span<float> interleavedStereo);
+    /// Moves every pass on by `frames` as `mix` would, with the same ends at the same frames, but
+    /// decodes and mixes nothing: the output of a host that has no speaker. Until the next `mix`, no
+    /// sound is decoded ahead either.
+    void skip(std::size_t frames);
     int sampleRate() const { return kSampleRate; }
 
     /// Once per frame, between frames: decodes the sounds that play a bounded piece ahead, then tells
@@ -69,12 +74,15 @@ class SoundMixer {
                                                 PassOptions options);
     void closeFollowOnWindow();
     void decodeAhead();
+    /// One block for every voice: `step` moves a voice on and tells whether it passed its end.
+    void advanceVoices(const std::function<bool(MixVoice&)>& step);
 
     std::shared_ptr<SoundLookup> _lookup;
     std::vector<std::shared_ptr<MixVoice>> _voices;
     std::vector<std::shared_ptr<SoundChannel>> _endedSinceLastPoll;
     std::vector<float> _scratch;
     MixLimiter _limiter;
+    bool _heard = true;  // false while the output is skipped
 };
 
 }  // namespace platform

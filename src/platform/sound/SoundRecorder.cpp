@@ -7,6 +7,11 @@ namespace platform {
 SoundRecorder::SoundRecorder(SoundMixer& mixer, bool keepSamples) : _mixer(mixer), _keep(keepSamples) {}
 
 void SoundRecorder::advance(std::size_t frames) {
+    if (!_keep) {
+        // Nobody hears this output: the passes only need to move on and end on time.
+        _mixer.skip(frames);
+        return;
+    }
     _block.resize(frames * SoundMixer::kChannels);
     _mixer.mix(_block);
     if (_keep) {

@@ -14,7 +14,8 @@ class SoundRecorder {
   public:
     explicit SoundRecorder(SoundMixer& mixer, bool keepSamples = false);
 
-    /// Mixes `frames` frames of sound (one frame is a left and a right sample).
+    /// Mixes `frames` frames of sound (one frame is a left and a right sample). A recorder that keeps
+    /// nothing only moves the passes on, which ends them at the same frames without decoding a sample.
     void advance(std::size_t frames);
     /// Mixes one display frame's worth at `framesPerSecond`, carrying the remainder so that no sample is
     /// lost when the rate does not divide 44100.

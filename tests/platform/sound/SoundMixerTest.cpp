@@ -233,5 +233,48 @@ TEST_F(SoundMixerTest, DecodesLongSoundsAheadInBoundedPieces) {
     EXPECT_TRUE(tone->complete()) << "within one frame's budget";
 }
 
+// Skipping, for a host that has no speaker, must keep the passes exactly where mixing would: the same
+// positions, the same ends told at the same polls, the same fades and follow-ons, in blocks of any size.
+TEST_F(SoundMixerTest, SkippingMovesThePassesOnExactlyAsMixingDoes) {
+    SoundMixer silent;
+    silent.setLookup(cache);
+    struct Pass {
+        const char* symbol;
+        double startMs;
+        bool loops;
+    };
+    const Pass passes[] = {{"Short", 0.0, false}, {"Stairs", 10.0, true}, {"Long", 0.0, false}};
+    std::vector<std::shared_ptr<SoundChannel>> heard;
+    std::vector<std::shared_ptr<SoundChannel>> skipped;
+    std::vector<int> endsHeard(std::size(passes), 0);
+    std::vector<int> endsSkipped(std::size(passes), 0);
+    for (std::size_t i = 0; i < std::size(passes); ++i) {
+        const Pass& p = passes[i];
+        heard.push_back(mixer.play(p.symbol, p.startMs, {}, {.followOnExpected = p.loops}));
+        skipped.push_back(silent.play(p.symbol, p.startMs, {}, {.followOnExpected = p.loops}));
+        heard[i]->ended().addUnowned(&endsHeard, [&endsHeard, i] { ++endsHeard[i]; });
+        skipped[i]->ended().addUnowned(&endsSkipped, [&endsSkipped, i] { ++endsSkipped[i]; });
+    }
+    const std::size_t blocks[] = {1470, 7, 1470, 2000, 1, 1470, 333, 1470, 1470, 4000, 1470};
+    for (std::size_t b = 0; b < std::size(blocks); ++b) {
+        if (b == 3) {
+            heard[2]->stop();  // a fade, ramped frame by frame
+            skipped[2]->stop();
+        }
+        mix(blocks[b]);
+        silent.skip(blocks[b]);
+        mixer.poll();
+        silent.poll();
+        ASSERT_EQ(silent.playingSymbols(), mixer.playingSymbols()) << "block " << b;
+        ASSERT_EQ(silent.voiceCount(), mixer.voiceCount()) << "block " << b;
+        ASSERT_EQ(endsSkipped, endsHeard) << "block " << b;
+        for (std::size_t i = 0; i < std::size(passes); ++i) {
+            ASSERT_EQ(skipped[i]->live(), heard[i]->live()) << passes[i].symbol << ", block " << b;
+            ASSERT_DOUBLE_EQ(skipped[i]->position(), heard[i]->position())
+                << passes[i].symbol << ", block " << b;
+        }
+    }
+    EXPECT_EQ(endsHeard[0], 1) << "the short pass ended on the way";
+}
 }  // namespace
 }  // namespace platform
