@@ -16,7 +16,9 @@
 #include "info/RocketInfo.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
+#include "platform/entity/DisplayObjectRenderer.h"
 #include "platform/entity/ProcessManager.h"
+#include "platform/entity/Scene.h"
 #include "support/engine/BitmapDataLibrary.h"
 
 namespace velmorra {
@@ -128,6 +130,24 @@ TEST_F(GameBuilderTest, TransfersAndBlackHoleJumpsEachEndOnlyThemselves) {
     EXPECT_EQ(Level::instance().level(), Level::SKY);
     EXPECT_NEAR(rocketBody()->position().y, -58000, 100);
     EXPECT_EQ(gravity(), (platform::Point{0, 9.81}));
+}
+
+TEST_F(GameBuilderTest, TheBackgroundStandsInTheViewThatAStageSwitchJumpsTo) {
+    launch();
+    // Drifted sideways: the switch puts the rocket back over the pad, and the view jumps with it.
+    placeRocket({900, -59000});
+    host->runFrames(2);
+    placeRocket({900, -59900});
+    ASSERT_TRUE(runUntil(
+        [] { return platform::ProcessManager::instance().isStoppedBy(platform::StopReason::Transfer); }, 5));
+    const platform::Point view = platform::Scene::current()->position();
+    const auto bg = platform::lookup<platform::DisplayObjectRenderer>("Bg", "Img")->displayObject();
+    const double modY = platform::lookup<ParalaxMovementComponent>("Bg", "paralax")->_modY;
+    // The world stands still through the transfer, so the background must already stand right, to the
+    // whole pixel that positions are kept at.
+    constexpr double kPixel = 0.5;
+    EXPECT_NEAR(bg->x(), -view.x, kPixel);
+    EXPECT_NEAR(bg->y(), -view.y * modY, kPixel);
 }
 
 TEST_F(GameBuilderTest, EffectsAreNumberedForTheRunAndGoWhenTheirClipEnds) {
