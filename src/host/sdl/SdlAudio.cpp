@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <span>
 
@@ -10,39 +11,73 @@
 namespace host {
 
 namespace {
-constexpr int kDeviceSamples = 1024;  // frames per device buffer
-}
 
-SdlAudio::SdlAudio(platform::SoundMixer& mixer) : _mixer(mixer) {
+constexpr int kDeviceSamples = 1024;  // frames per device buffer
+
+/// Starts the sound system and opens its default device for the mixer's format; 0 when there is none.
+std::uint32_t openDevice(int sampleRate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "velmorra: no sound: %s\n", SDL_GetError());
-        return;
+        return 0;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = mixer.sampleRate();
+    wanted.freq = sampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = platform::SoundMixer::kChannels;
     wanted.samples = kDeviceSamples;
     wanted.callback = nullptr;  // fed by queueing from the main thread
     SDL_AudioSpec obtained{};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (_device == 0) {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) {
         std::fprintf(stderr, "velmorra: no sound: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return 0;
     }
-    SDL_PauseAudioDevice(_device, 0);
+    SDL_PauseAudioDevice(device, 0);
+    return device;
 }
 
+}  // namespace
+
+SdlAudio::SdlAudio(platform::SoundMixer& mixer)
+    : _mixer(mixer), _opening(std::async(std::launch::async, openDevice, mixer.sampleRate())) {}
+
 SdlAudio::~SdlAudio() {
+    if (_opening.valid()) {
+        _device = _opening.get();
+    }
     if (_device != 0) {
         SDL_CloseAudioDevice(_device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
+bool SdlAudio::opened() {
+    if (!_opening.valid()) {
+        return true;
+    }
+    if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    _device = _opening.get();
+    return true;
+}
+
+void SdlAudio::letTimePass() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_silentSince) {
+        const std::chrono::duration<double> passed = now - *_silentSince;
+        _silentFrames += passed.count() * _mixer.sampleRate();
+        const auto whole = static_cast<std::size_t>(_silentFrames);
+        _silentFrames -= static_cast<double>(whole);
+        _mixer.skip(whole);
+    }
+    _silentSince = now;
+}
+
 void SdlAudio::feed() {
-    if (_device == 0) {
+    if (!opened() || _device == 0) {
+        letTimePass();
         return;
     }
     constexpr std::size_t kBytesPerFrame = sizeof(float) * platform::SoundMixer::kChannels;

@@ -113,6 +113,8 @@ int runSdlHost(const Options& options) {
     }
 
     platform::Run run;
+    // The sound device opens meanwhile, on a thread of its own.
+    SdlAudio audio(platform::Run::current().single<platform::SoundMixer>());
     if (const std::string why = platform::loadRunAssets(assets); !why.empty()) {
         return fail(why);
     }
@@ -130,7 +132,6 @@ int runSdlHost(const Options& options) {
     auto stage = std::make_shared<platform::Stage>();
     SdlRenderDevice renderer(window.renderer());
     SdlInput input(stage, platform::Device::current().accelerometer);
-    SdlAudio audio(platform::Run::current().single<platform::SoundMixer>());
     layout(window, renderer, input, *stage);
 
     std::unique_ptr<platform::Application> application = velmorra::createApplication();
