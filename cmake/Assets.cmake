@@ -29,12 +29,14 @@ function(velmorra_asset_files out pattern)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# velmorra_bake_assets(OUT dir BACKGROUNDS dir ART files... COPY files... SOUNDS files...)
+# velmorra_bake_assets(OUT dir BACKGROUNDS dir [SOFT regex] ART files... COPY files... SOUNDS files...)
 # Bakes one asset tree into OUT (all paths relative to assets/) and appends its outputs to the
 # variable `velmorra_baked`. Pictures below BACKGROUNDS are baked at their size, others at twice it and
 # again at half that (X.half.png), which a screen showing them at their size reads instead.
+# Backgrounds that SOFT matches, all soft gradients and haze with no sharp detail, are baked at half
+# their size: drawn at twice it they look the same, and they hold and read a quarter of the pixels.
 function(velmorra_bake_assets)
-    cmake_parse_arguments(ARG "" "OUT;BACKGROUNDS" "ART;CLIPS;COPY;SOUNDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "OUT;BACKGROUNDS;SOFT" "ART;CLIPS;COPY;SOUNDS" ${ARGN})
     set(work "${CMAKE_BINARY_DIR}/asset-bake/${ARG_OUT}")
     get_filename_component(out_name "${ARG_OUT}" NAME)
     set(inputs "font fonts/Play-Bold.ttf\n")
@@ -51,6 +53,9 @@ function(velmorra_bake_assets)
         set(half_output "${ARG_OUT}/${half}")
         if(svg MATCHES "^art/${ARG_BACKGROUNDS}/")
             set(scale 1)
+            if(ARG_SOFT AND svg MATCHES "${ARG_SOFT}")
+                set(scale 0.5)
+            endif()
             set(half)
             set(halve)
             set(half_output)
@@ -91,7 +96,8 @@ velmorra_asset_files(game_art "art/*.svg" EXCLUDE art/test)
 velmorra_asset_files(game_clips "clips/*.xml" EXCLUDE clips/test)
 velmorra_asset_files(game_tables "tables/*.xml")
 velmorra_asset_files(game_sounds "sounds/*.ogg")
-velmorra_bake_assets(OUT "${VELMORRA_ASSET_OUT}" BACKGROUNDS bg
+# The sky and Mars tiles are gradients and soft cloud; the space tile's stars need every pixel.
+velmorra_bake_assets(OUT "${VELMORRA_ASSET_OUT}" BACKGROUNDS bg SOFT "^art/bg/(Sky|Mars)[0-9]+_Img\\.svg$"
     ART ${game_art} CLIPS ${game_clips} COPY ${game_tables} SOUNDS ${game_sounds})
 if(VELMORRA_TESTS)
     velmorra_asset_files(test_art "art/test/*.svg")
