@@ -35,6 +35,7 @@ class FlightChallengeTest : public FlightFixture {
         if (const auto& challenges = RocketInfo::info().challenges) {
             challenges->setSelected(nullptr);
         }
+        FlightFixture::TearDown();
     }
 
     /// Selects the fixture row `id` for the next flight; `pageSeen` lets the countdown run through.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "HeadlessGameFixture.h"
 #include "game/Game.h"
 #include "game/builders/GameBuilder.h"
 #include "game/builders/RocketBuilder.h"
@@ -25,22 +26,18 @@
 
 namespace velmorra {
 
-/// Enough frames for the intro to reach the main menu.
-constexpr int kIntroFrames = 320;
 /// The pad's top edge is at world y 265; the rocket stands on it with its origin here.
 constexpr platform::Point kOnThePad{2, 178};
 
-class FlightFixture : public ::testing::Test {
+class FlightFixture : public HeadlessGameFixture {
   protected:
     void SetUp() override {
         host::HeadlessOptions options;
-        options.assets = VELMORRA_ASSET_DIR;
         options.challenges = challengesTable;
-        host = std::make_unique<host::HeadlessHost>(options);
-        ASSERT_EQ(host->error(), "");
-        host->start(createApplication());
-        host->runFrames(kIntroFrames);
-        ASSERT_EQ(platform::ScreenManager::instance().currentName(), Screens::MAIN_MENU);
+        startGame(options);
+        if (HasFatalFailure()) {
+            return;
+        }
         window = libraryClip("GameWindow");
         ASSERT_TRUE(window);
         host->stage().addChild(window);
@@ -53,17 +50,6 @@ class FlightFixture : public ::testing::Test {
     void finishTransfer() {
         ASSERT_TRUE(runUntil([] { return !GameBuilder::state()._changing; }, 300));
         host->runFrames(1);
-    }
-
-    /// Runs frames until `done` holds; false after `limit` frames.
-    bool runUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) {
-                return true;
-            }
-            host->runFrames(1);
-        }
-        return done();
     }
 
     static std::shared_ptr<platform::PhysicsBodyComponent> rocketBody() {
@@ -94,7 +80,6 @@ class FlightFixture : public ::testing::Test {
 
     /// Read in place of the game's own challenges table when set before `SetUp`.
     std::filesystem::path challengesTable;
-    std::unique_ptr<host::HeadlessHost> host;
     std::shared_ptr<platform::MovieClip> window;
     std::shared_ptr<Game> game;
 };

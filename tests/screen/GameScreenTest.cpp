@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "UniqueTestFolder.h"
+#include "HeadlessGameFixture.h"
 #include "game/Game.h"
 #include "game/builders/RocketBuilder.h"
 #include "game/components/forHelp/FlightHelpPage.h"
@@ -38,8 +38,6 @@
 namespace velmorra {
 namespace {
 
-/// Enough frames for the intro to reach the main menu.
-constexpr int kIntroFrames = 320;
 constexpr int kSettleFrames = 300;
 
 /// A selectable challenge that asks nothing of the flight.
@@ -53,7 +51,7 @@ struct QuietChallenge : BaseChallenge {
     std::string _id = "quiet";
 };
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public HeadlessGameFixture {
   public:
     static std::shared_ptr<GameScreen> screen() {
         return std::dynamic_pointer_cast<GameScreen>(
@@ -62,26 +60,16 @@ class GameScreenTest : public ::testing::Test {
 
   protected:
     void SetUp() override {
-        saveDir = uniqueTestFolder("velmorra-gamescreen");
-        host::HeadlessOptions options;
-        options.assets = VELMORRA_ASSET_DIR;
-        options.saveDir = saveDir;
-        host = std::make_unique<host::HeadlessHost>(options);
-        ASSERT_EQ(host->error(), "");
-        host->start(createApplication());
-        host->runFrames(kIntroFrames);
-        ASSERT_EQ(screens().currentName(), Screens::MAIN_MENU);
+        startGame({});
+        if (HasFatalFailure()) {
+            return;
+        }
         // Every flight of these tests starts on seen pages, so that the countdown runs on by itself.
         UserData::instance().setData("hlp_help1", true);
         UserData::instance().setData("hlp_mouse", true);
         // The quiet challenge has no type of its own; its page is the one of the empty type.
         UserData::instance().setData(HelpPage::seenKey(""), true);
     }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(saveDir);
-    }
-
     static platform::ScreenManager& screens() { return platform::ScreenManager::instance(); }
     static std::shared_ptr<platform::DisplayObject> part(const char* path) {
         return screen()->window()->descendant<platform::DisplayObject>(path);
@@ -92,12 +80,6 @@ class GameScreenTest : public ::testing::Test {
     static double launches() { return RocketInfo::statistic().day->getValue(); }
     std::filesystem::path saveRecord() const { return saveDir / "dravelk2.json"; }
 
-    bool runUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            host->runFrames(1);
-        }
-        return done();
-    }
     /// From the shop to a started rocket.
     void launch() {
         screens().goTo(Screens::UPGRADES);
@@ -106,9 +88,6 @@ class GameScreenTest : public ::testing::Test {
         ASSERT_TRUE(runUntil([] { return RocketBuilder::state().started; }, kSettleFrames));
     }
     void tap(const char* path) { ASSERT_EQ(host->tap(path), "") << path; }
-
-    std::filesystem::path saveDir;
-    std::unique_ptr<host::HeadlessHost> host;
 };
 
 TEST_F(GameScreenTest, FactoryScreenOwnsTheFlightControllerBelowTheTop) {

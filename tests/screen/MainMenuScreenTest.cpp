@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "UniqueTestFolder.h"
-#include "host/headless/HeadlessHost.h"
+#include "HeadlessGameFixture.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "platform/app/Application.h"
@@ -20,26 +19,9 @@
 namespace velmorra {
 namespace {
 
-/// Enough frames for the intro to reach the main menu.
-constexpr int kIntroFrames = 320;
-
-class MainMenuScreenTest : public ::testing::Test {
+class MainMenuScreenTest : public HeadlessGameFixture {
   protected:
-    void SetUp() override {
-        saveDir = uniqueTestFolder("velmorra-mainmenu");
-        host::HeadlessOptions options;
-        options.assets = VELMORRA_ASSET_DIR;
-        options.saveDir = saveDir;
-        host = std::make_unique<host::HeadlessHost>(options);
-        ASSERT_EQ(host->error(), "");
-        host->start(createApplication());
-        host->runFrames(kIntroFrames);
-        ASSERT_EQ(screens().currentName(), Screens::MAIN_MENU);
-    }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(saveDir);
-    }
+    void SetUp() override { startGame({}); }
 
     static platform::ScreenManager& screens() { return platform::ScreenManager::instance(); }
     static std::shared_ptr<platform::MovieClip> window() {
@@ -49,18 +31,9 @@ class MainMenuScreenTest : public ::testing::Test {
         return window()->child<platform::MovieClip>("storyplay");
     }
     static bool visible(const char* path) { return window()->descendant(path)->visible(); }
-    bool runUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            host->runFrames(1);
-        }
-        return done();
-    }
     bool runToStoryFrame(int frame) {
         return runUntil([frame] { return story() && story()->currentFrame() == frame; }, 600);
     }
-
-    std::filesystem::path saveDir;
-    std::unique_ptr<host::HeadlessHost> host;
 };
 
 TEST_F(MainMenuScreenTest, TheStoryWaitsAtEachStopUntilTappedOn) {
