@@ -77,8 +77,11 @@ void InputManager::setKey(std::int32_t code, bool down) {
 }
 
 void InputManager::followPointer() {
+    if (_followsPointer) {
+        return;
+    }
     const auto stage = platform::Stage::current();
-    if (_followsPointer || !stage) {
+    if (!stage) {
         return;
     }
     _followsPointer = true;
