@@ -14,8 +14,18 @@ namespace {
 
 constexpr int kDeviceSamples = 1024;  // frames per device buffer
 
+/// What SDL keeps for a thread it did not start (its last error message) is freed only when asked.
+struct ThreadStateFreed {
+    ThreadStateFreed() = default;
+    ThreadStateFreed(const ThreadStateFreed&) = delete;
+    ThreadStateFreed& operator=(const ThreadStateFreed&) = delete;
+    ~ThreadStateFreed() { SDL_TLSCleanup(); }
+};
+
 /// Starts the sound system and opens its default device for the mixer's format; 0 when there is none.
+/// Runs on a thread of its own.
 std::uint32_t openDevice(int sampleRate) {
+    const ThreadStateFreed freed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "velmorra: no sound: %s\n", SDL_GetError());
         return 0;
