@@ -149,9 +149,11 @@ TEST_F(ClipScriptsTest, HeightBarMarksRestUntilPlayedThenTakeThemselvesAway) {
     }
 }
 
-TEST_F(ClipScriptsTest, APointTakesItselfAwayOnTheStage) {
+TEST_F(ClipScriptsTest, APointOfTheArtTakesItselfAwayOnTheStage) {
     auto holder = std::make_shared<platform::Sprite>();
-    auto point = std::make_shared<PointImg>(framesOf(1), nullptr);
+    auto point = std::dynamic_pointer_cast<PointImg>(libraryClip("img.misc.PointImg"));
+    ASSERT_TRUE(point) << "the library makes the point with its script";
+    EXPECT_GT(point->numChildren(), 0u) << "and with a drawing";
     holder->addChild(point);
     step(*stage, 2);  // off the display nothing steps and nothing happens
     EXPECT_EQ(holder->numChildren(), 1u);
