@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "img/misc/PointImg.h"
 #include "platform/assets/AssetLibrary.h"
@@ -146,6 +149,99 @@ TEST_F(ClipScriptsTest, HeightBarMarksRestUntilPlayedThenTakeThemselvesAway) {
         step(*stage, 1);
         EXPECT_EQ(bar->numChildren(), 0u);
         stage->removeChild(*bar);
+    }
+}
+
+/// Steps the stage until the clip stops of itself; false when it plays on past `limit` frames.
+bool runToStop(platform::Stage& stage, const platform::MovieClip& clip, int limit = 400) {
+    for (int i = 0; i < limit && clip.isPlaying(); ++i) {
+        stage.stepClips();
+    }
+    return !clip.isPlaying();
+}
+
+bool tapIconShows(const platform::MovieClip& help) {
+    const auto icon = help.getChildByName("mouseIco");
+    return icon && icon->visible();
+}
+
+/// The help clip's pages: where each waits for a tap and where it ends.
+struct HelpPageFrames {
+    std::vector<int> stops;
+    int end;
+};
+const std::vector<HelpPageFrames> kHelpPages = {
+    {{70}, 87},
+    {{157, 213}, 234},
+    {{304, 361}, 382},
+    {{451, 508}, 529},
+    {{603}, 620},
+    {{690}, 707},
+    {{777, 839}, 860},
+    {{930}, 947},
+    {{1017}, 1033},
+    {{1103}, 1120},
+    {{1178, 1233, 1269}, 1283},
+    {{1342}, 1354},
+    {{1404}, 1412},
+    {{1464}, 1469},
+    {{1521}, 1527},
+    {{1593, 1650}, 1671},
+    {{1680}, 1684},
+};
+
+TEST_F(ClipScriptsTest, EveryHelpPageWaitsAtItsTapStopsAndCompletesOnceAtItsEnd) {
+    auto help = libraryClip("lib.help.HelpMov");
+    ASSERT_TRUE(help);
+    int completions = 0;
+    auto counter = std::make_shared<int>(0);
+    help->addEventListener(platform::Event::COMPLETE, counter, &completions,
+                           [&completions](platform::Event&) { ++completions; });
+    stage->addChild(help);
+    int first = 1;
+    for (const HelpPageFrames& page : kHelpPages) {
+        SCOPED_TRACE(page.end);
+        help->gotoAndPlay(first);
+        for (const int stop : page.stops) {
+            ASSERT_TRUE(runToStop(*stage, *help));
+            EXPECT_EQ(help->currentFrame(), stop);
+            help->play();
+        }
+        ASSERT_TRUE(runToStop(*stage, *help));
+        EXPECT_EQ(help->currentFrame(), page.end);
+        EXPECT_EQ(completions, 1);
+        completions = 0;
+        first = page.end + 1;
+    }
+}
+
+TEST_F(ClipScriptsTest, EachHelpTypeOpensOnItsPageAtATapStopWithTheHandShowing) {
+    struct Type {
+        const char* label;
+        bool inFlight;  ///< shown in flight, where a tap steers the page's demo
+    };
+    const Type types[] = {{"help1", true},    {"mouse", true},     {"cargo", true},     {"weakCargo", true},
+                          {"return", true},   {"blackHole", true}, {"info", true},      {"Cinfo", true},
+                          {"missile", true},  {"Cmissile", true},  {"speedrace", true}, {"race", true},
+                          {"cosmrace", true}, {"shop", false},     {"mission2", false}};
+    auto help = libraryClip("lib.help.HelpMov");
+    ASSERT_TRUE(help);
+    stage->addChild(help);
+    for (const Type& type : types) {
+        SCOPED_TRACE(type.label);
+        const int label = help->frameOfLabel(type.label);
+        ASSERT_GT(label, 0);
+        help->gotoAndPlay(type.label);
+        ASSERT_TRUE(runToStop(*stage, *help));
+        const int stop = help->currentFrame();
+        const auto page = std::find_if(kHelpPages.begin(), kHelpPages.end(),
+                                       [stop](const HelpPageFrames& p) { return p.stops.front() == stop; });
+        ASSERT_NE(page, kHelpPages.end()) << "stopped at " << stop << ", not at a page's first tap stop";
+        const int pageStart = page == kHelpPages.begin() ? 1 : std::prev(page)->end + 1;
+        EXPECT_GE(label, pageStart) << "the label lies inside the page";
+        EXPECT_TRUE(tapIconShows(*help));
+        EXPECT_EQ(help->children().back(), help->getChildByName("mouseIco")) << "the hand lies on top";
+        EXPECT_EQ(help->child<platform::MovieClip>("demo") != nullptr, type.inFlight);
     }
 }
 
