@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "HeadlessGameFixture.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "platform/app/Application.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
 #include "platform/entity/ScreenManager.h"
 #include "upg_ach_game/Screens.h"
 
@@ -71,6 +78,51 @@ TEST_F(MainMenuScreenTest, ContinueReplacesNewGameOnceARocketHasBeenLaunched) {
     host->runFrames(1);
     EXPECT_FALSE(visible("newBtn"));
     EXPECT_TRUE(visible("playBtn"));
+}
+
+/// What a look draws: its pictures and the words of its texts.
+struct Look {
+    std::set<const platform::BitmapData*> pictures;
+    std::set<std::string> words;
+};
+void collectLook(const platform::DisplayObject& object, Look& look) {
+    if (const auto* bitmap = dynamic_cast<const platform::Bitmap*>(&object)) {
+        look.pictures.insert(bitmap->bitmapData().get());
+    }
+    if (const auto* text = dynamic_cast<const platform::TextField*>(&object)) {
+        look.words.insert(text->text());
+    }
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            collectLook(*child, look);
+        }
+    }
+}
+Look lookOf(const std::shared_ptr<platform::DisplayObject>& state) {
+    Look look;
+    if (state) {
+        collectLook(*state, look);
+    }
+    return look;
+}
+
+TEST_F(MainMenuScreenTest, TheLeaderboardButtonHasALookOfItsOwnAndShowsItsPress) {
+    const auto leaderboard = window()->child<platform::SimpleButton>("LaderBtn");
+    ASSERT_TRUE(leaderboard);
+    const auto help = std::dynamic_pointer_cast<platform::SimpleButton>(
+        platform::AssetLibrary::instance().create("MnHelpBtn"));
+    ASSERT_TRUE(help);
+    const Look up = lookOf(leaderboard->upState());
+    const Look helpUp = lookOf(help->upState());
+    EXPECT_FALSE(
+        std::includes(helpUp.pictures.begin(), helpUp.pictures.end(), up.pictures.begin(), up.pictures.end()))
+        << "it draws something that the help button does not";
+    EXPECT_EQ(up.words.count("?"), 0u);
+
+    EXPECT_NE(lookOf(leaderboard->downState()).pictures, up.pictures) << "pressed, it looks otherwise";
+    const platform::Rect hit = leaderboard->hitTestState()->getBounds(*leaderboard->hitTestState());
+    EXPECT_GE(hit.width, 44);
+    EXPECT_GE(hit.height, 44);
 }
 
 }  // namespace
