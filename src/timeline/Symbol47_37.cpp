@@ -1,5 +1,6 @@
 #include "timeline/Symbol47_37.h"
 
+#include "MobileVars.h"
 #include "platform/device/Device.h"
 #include "platform/display/TouchEvent.h"
 
@@ -17,7 +18,11 @@ void Symbol47_37::frameEntered(int frame) {
 }
 
 void Symbol47_37::onClick123(platform::Event&) {
-    platform::Device::current().browser->openLink(kStoreLink);
+    // The store link leads into the phone's own store: like every outside service it is only called
+    // where the phone's services were started, and elsewhere the tap does nothing.
+    if (MobileVars::started()) {
+        platform::Device::current().browser->openLink(kStoreLink);
+    }
 }
 
 }  // namespace velmorra

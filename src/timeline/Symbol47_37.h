@@ -8,7 +8,8 @@ class Event;
 
 namespace velmorra {
 
-/// A promotion button for another game of ours: its child `lbtn123` opens that game's store page.
+/// A promotion button for another game of ours: its child `lbtn123` opens that game's store page, on a
+/// phone; on any other device the tap does nothing.
 class Symbol47_37 : public platform::MovieClip {
   public:
     /// The store link the button opens.

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "GameApplication.h"
 #include "Preloader.h"
 #include "UniqueTestFolder.h"
 #include "host/headless/HeadlessHost.h"
+#include "platform/app/ServiceLog.h"
+#include "platform/core/Run.h"
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -16,6 +20,7 @@
 #include "settings/GameSettings.h"
 #include "support/data/UserData.h"
 #include "support/engine/SoundManager.h"
+#include "timeline/Symbol47_37.h"
 #include "upg_ach_game/Screens.h"
 #include "upg_ach_game/Zylo.h"
 #include "upg_ach_game/player/PlayerInfo.h"
@@ -65,6 +70,22 @@ TEST_F(StartUpTest, TheIntroLeadsToTheMainMenuWithTheProfileLoaded) {
     EXPECT_NE(screens.screen(Screens::START_COMICS), screens.screen(Screens::END_COMICS));
     // A first run has written nothing yet: the record stays empty until the profile is saved.
     EXPECT_TRUE(UserData::instance().getData("newgame", true).toBool());
+}
+
+TEST_F(StartUpTest, ThePromotionButtonOnTheIntroOpensTheStorePageOnAPhoneOnly) {
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        auto game = launch(phone ? "ARM" : "x86_64");
+        game->runFrames(2);
+        ASSERT_EQ(game->tap("promo.lbtn123"), "") << "it shows on the intro and can be tapped";
+        const auto& calls = platform::Run::current().single<platform::ServiceLog>().calls();
+        const auto opened =
+            std::count(calls.begin(), calls.end(), "link.open " + std::string(Symbol47_37::kStoreLink));
+        EXPECT_EQ(opened, phone ? 1 : 0);
+        EXPECT_EQ(currentScreen(), "") << "and changes nothing else: the intro goes on";
+        game.reset();
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST_F(StartUpTest, MusicMutedOnThePreloaderStartsBothCategoriesMuted) {
