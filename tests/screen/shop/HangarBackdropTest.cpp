@@ -16,6 +16,10 @@
 #include "platform/entity/ScreenManager.h"
 #include "upg_ach_game/Screens.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace velmorra {
 namespace {
 
@@ -30,6 +34,21 @@ constexpr int kRowsRight = 462;
 constexpr int kGaps = 5;
 /// How far two pixels of one line of a plain vertical gradient may differ, per channel.
 constexpr int kPlainTolerance = 3;
+
+/// The GL driver that the offscreen renderer loads at the first picture keeps allocations past exit,
+/// from a module unloaded by then that no suppression can name; they are not the game's. The leak
+/// check looks away while the picture is taken.
+class DriverLeaksIgnored {
+  public:
+#if defined(__SANITIZE_ADDRESS__)
+    DriverLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~DriverLeaksIgnored() {
+        __lsan_enable();
+    }
+#endif
+};
 
 /// A picture read back as RGBA, one byte a channel.
 class Picture {
@@ -75,7 +94,10 @@ TEST_F(HangarBackdropTest, TheGapsBetweenTheUpgradeRowsArePlain) {
     const std::filesystem::path folder = uniqueTestFolder("velmorra-hangar-shot");
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "hangar.png";
-    ASSERT_EQ(host->shot(file.string()), "");
+    {
+        [[maybe_unused]] DriverLeaksIgnored driverLeaks;
+        ASSERT_EQ(host->shot(file.string()), "");
+    }
     const Picture picture(file);
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(picture.ok()) << IMG_GetError();
