@@ -1,10 +1,14 @@
 #include "MobileData/RateGame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "MobileData/ServiceSettings.h"
 #include "platform/core/Numbers.h"
+#include "platform/device/Calendar.h"
 #include "platform/device/Device.h"
 #include "platform/display/Event.h"
 
@@ -24,6 +28,16 @@ constexpr const char* kMessage = "Did you enjoy our game? We really appreciate i
 constexpr const char* kRate = "Rate";
 constexpr const char* kAskLater = "Ask Later";
 
+/// A record's whole number brought within [lowest, highest], which holds 0: an edited or damaged record
+/// can hold any, past the 64-bit range too.
+std::int64_t storedWhole(const nlohmann::json& field, std::int64_t lowest, std::int64_t highest) {
+    if (field.is_number_unsigned()) {
+        const auto value = field.get<std::uint64_t>();
+        return value > static_cast<std::uint64_t>(highest) ? highest : static_cast<std::int64_t>(value);
+    }
+    return std::clamp(field.get<std::int64_t>(), lowest, highest);
+}
+
 }  // namespace
 
 void RateGame::Init() {
@@ -36,13 +50,17 @@ void RateGame::Init() {
         startRecord(now);
     } else {
         _gameRated = RateData->field(kRatedField).get<bool>();
-        _launchCount = RateData->field(kCountField).get<int>() + 1;
+        // Counted on to the largest count and no further.
+        constexpr int kMostLaunches = std::numeric_limits<int>::max();
+        const auto counted = storedWhole(RateData->field(kCountField), 0, kMostLaunches);
+        _launchCount = static_cast<int>(std::min<std::int64_t>(counted + 1, kMostLaunches));
         RateData->set(kCountField, _launchCount);
     }
     // Calendar days, counted forwards: the first launch's day is day 1. Midnights are compared rather
     // than moments, so that a short or long day at a change of summer time counts as one.
-    const std::int64_t firstDay =
-        device.calendar->startOfDay(RateData->field(kDateField).get<std::int64_t>());
+    const std::int64_t firstDay = device.calendar->startOfDay(
+        storedWhole(RateData->field(kDateField), -platform::Calendar::kFarthestMoment,
+                    platform::Calendar::kFarthestMoment));
     const std::int64_t today = device.calendar->startOfDay(now);
     _daysCount =
         platform::toInt32(std::round(static_cast<double>(today - firstDay) / kMillisecondsPerDay)) + 1;

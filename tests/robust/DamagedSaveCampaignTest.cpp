@@ -1,6 +1,7 @@
 // Damaged saves under the whole game: each launch reaches the main menu, the shop and a flight through
 // real taps, with a sound balance and sound statistics all the way. CI plays a stretch of the thousand;
-// VELMORRA_DAMAGED_FIRST and VELMORRA_DAMAGED_SAVES choose another.
+// VELMORRA_DAMAGED_FIRST and VELMORRA_DAMAGED_SAVES choose another. Then the rating prompt's own record
+// edited to the ends of its ranges, on a phone.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "GameApplication.h"
 #include "SaveDamage.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/headless/ManualCalendar.h"
 #include "host/headless/StateChecks.h"
 #include "platform/device/TempFolder.h"
 
@@ -122,6 +124,59 @@ TEST(DamagedSaveCampaignTest, EveryDamagedSaveLeadsToTheMenuTheShopAndAFlight) {
         ASSERT_EQ(game.error(), "");
         game.start(createApplication());
         EXPECT_EQ(playThrough(game), "");
+    }
+}
+
+bool prompted(const Json& state) {
+    for (const Json& call : state.value("services", Json::array())) {
+        if (call.get<std::string>().starts_with("alert.show Rate Us!")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Counts past every range and dates at the ends of time: a phone starts, counts this launch on without
+// overflowing, writes back what it counted and prompts as the count and the days say.
+TEST(DamagedSaveCampaignTest, RatingRecordAtTheEndsOfItsRangesCountsOnWithoutOverflow) {
+    constexpr std::int64_t kMostLaunches = 2147483647;
+    constexpr std::int64_t kToday = 1767268800000;  // the headless calendar's 2026-01-01 12:00 UTC
+    struct Case {
+        const char* launchCount;
+        const char* date;
+        std::int64_t countAfter;
+        bool prompts;
+    };
+    const Case cases[] = {
+        {"2147483647", "1767268800000", kMostLaunches, true},
+        {"18446744073709551615", "1767268800000", kMostLaunches, true},
+        {"-2147483648", "1767268800000", 1, false},
+        // A first launch long ago prompts; one after today never does.
+        {"2", "-9223372036854775808", 3, true},
+        {"2", "9223372036854775807", 3, false},
+    };
+    for (const Case& each : cases) {
+        const std::string record = std::string(R"({"GameRated": false, "Firstime": false, "launchCount": )") +
+                                   each.launchCount + R"(, "date": )" + each.date + "}";
+        SCOPED_TRACE(record);
+        TempFolder folder;
+        folder.write("RateGame.json", record);
+        host::HeadlessOptions options;
+        options.saveDir = folder.path();
+        options.assets = VELMORRA_ASSET_DIR;
+        options.arch = "ARM";
+        {
+            host::HeadlessHost game(options);
+            ASSERT_EQ(game.error(), "");
+            ASSERT_EQ(game.calendar().now(), kToday);
+            game.start(createApplication());
+            const auto menu = [](const Json& state) { return on(state, "main_m_scr"); };
+            ASSERT_EQ(runUntil(game, menu, kIntroFrames, "the main menu"), "");
+            EXPECT_EQ(prompted(game.state()), each.prompts);
+            game.quit();
+        }
+        const nlohmann::json after = nlohmann::json::parse(folder.read("RateGame.json"), nullptr, false);
+        EXPECT_EQ(after.value("launchCount", std::int64_t{-1}), each.countAfter);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/FileRecordBackend.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundMixer.h"
@@ -45,6 +46,26 @@ std::filesystem::path makeTemporaryFolder(std::string& error) {
         return {};
     }
     return pattern;
+}
+
+/// "" when `folder` is a folder now, made if need be; else why it cannot be the save folder.
+std::string madeFolder(const std::filesystem::path& folder) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(folder, ignored)) {
+        return {};
+    }
+    return "cannot use " + folder.string() +
+           " as the save folder: " + (made ? made.message() : std::string("it is not a folder"));
+}
+
+std::string architectureNames() {
+    std::string names;
+    for (const std::string_view name : platform::kProcessorArchitectures) {
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return names;
 }
 
 std::string readFile(const std::filesystem::path& path, std::string& error) {
@@ -73,14 +94,18 @@ void HeadlessHost::setUp(const HeadlessOptions& options) {
     }
     _run.single<OffscreenCamera>();
     platform::Random::shared().seed(options.seed);
+    if (!platform::isProcessorArchitecture(options.arch)) {
+        _error = "unknown processor architecture " + options.arch + " (a device reports " +
+                 architectureNames() + ")";
+        return;
+    }
 
     std::filesystem::path folder = options.saveDir;
     if (folder.empty()) {
         _temporaryFolder = makeTemporaryFolder(_error);
         folder = _temporaryFolder;
     } else {
-        std::error_code made;
-        std::filesystem::create_directories(folder, made);
+        _error = madeFolder(folder);
     }
     if (!_error.empty()) {
         return;

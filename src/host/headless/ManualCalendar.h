@@ -14,6 +14,7 @@ class ManualCalendar final : public platform::Calendar {
 
     std::int64_t now() const override { return _now; }
     std::int64_t startOfDay(std::int64_t moment) const override {
+        moment = clampMoment(moment);
         const std::int64_t intoDay =
             ((moment % kMillisecondsPerDay) + kMillisecondsPerDay) % kMillisecondsPerDay;
         return moment - intoDay;

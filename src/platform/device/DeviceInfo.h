@@ -1,8 +1,19 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+/// Every processor name a device reports: "ARM" on phones, the others on desktops.
+inline constexpr std::array<std::string_view, 4> kProcessorArchitectures{"ARM", "x86_64", "x86", "unknown"};
+
+inline bool isProcessorArchitecture(std::string_view name) {
+    return std::find(kProcessorArchitectures.begin(), kProcessorArchitectures.end(), name) !=
+           kProcessorArchitectures.end();
+}
 
 /// What the device says of itself. The game starts its phone services only when `cpuArchitecture` is
 /// exactly "ARM", and tells an iOS device by "iOS" inside `manufacturer`.

@@ -20,6 +20,9 @@ constexpr int kIndent = 1;
 /// Records hold a few levels of objects; text nested far deeper is damage, and would overflow the stack
 /// of the JSON writer, which recurses once a level, the next time the record is measured or written.
 constexpr int kDeepestNesting = 64;
+/// The largest file read as a record, in bytes: a real save is a few kilobytes, and anything far
+/// larger is damage (or a device that never ends) that would only fill the memory.
+constexpr std::size_t kLargestRecordBytes = std::size_t{16} * 1024 * 1024;
 
 /// How deep the arrays and objects of a JSON text nest, brackets inside strings not counted.
 int nestingDepth(const std::string& text) {
@@ -94,24 +97,27 @@ nlohmann::json FileRecordBackend::load(const std::string& name) {
             _lastGood[name] = std::move(text);
             return fields;
         case Found::Missing:
-            return nlohmann::json::object();
+            // A first launch has neither file; a record gone with its backup still there was lost
+            // (deleted, or set aside by a launch that saved nothing before it ended).
+            return fallBack(name, "record " + quoted(name) + " is missing", false);
         case Found::Unreadable:
             break;
     }
-    return recover(name, reason);
+    return fallBack(name, setAsideLine(name, reason), true);
 }
 
-nlohmann::json FileRecordBackend::recover(const std::string& name, const std::string& reason) {
+std::string FileRecordBackend::setAsideLine(const std::string& name, const std::string& reason) {
     std::string line = "record " + quoted(name) + " could not be read (" + reason + ")";
     std::string asName;
     const std::string refused = setAside(recordPath(name), asName);
     if (refused.empty()) {
-        line += "; set aside as " + asName;
-    } else {
-        line += " nor set aside (" + refused + "); it will not be written over";
-        _blocked.insert(name);
+        return line + "; set aside as " + asName;
     }
+    _blocked.insert(name);
+    return line + " nor set aside (" + refused + "); it will not be written over";
+}
 
+nlohmann::json FileRecordBackend::fallBack(const std::string& name, std::string line, bool sayAlways) {
     nlohmann::json fields;
     std::string text;
     std::string backupReason;
@@ -122,16 +128,21 @@ nlohmann::json FileRecordBackend::recover(const std::string& name, const std::st
         report(line + "; using the previous good record");
         return fields;
     }
-    if (backup == Found::Unreadable && setAside(backupPath(name), asName).empty()) {
-        line += "; its unreadable backup set aside as " + asName;
+    std::string asName;
+    if (backup == Found::Unreadable) {
+        line += setAside(backupPath(name), asName).empty()
+                    ? "; its unreadable backup set aside as " + asName
+                    : "; its backup could not be read (" + backupReason + ")";
     }
-    report(line + "; starting afresh");
+    if (sayAlways || backup == Found::Unreadable) {
+        report(line + "; starting afresh");
+    }
     return nlohmann::json::object();
 }
 
 FileRecordBackend::Found FileRecordBackend::readRecord(const std::string& path, nlohmann::json& fields,
                                                        std::string& text, std::string& reason) {
-    switch (_files->read(path, text, reason)) {
+    switch (_files->read(path, text, reason, kLargestRecordBytes)) {
         case FileSystem::Presence::Missing:
             return Found::Missing;
         case FileSystem::Presence::Failed:
@@ -200,8 +211,11 @@ bool FileRecordBackend::store(const std::string& name, const nlohmann::json& fie
 }
 
 std::string FileRecordBackend::replaceWhole(const std::string& path, const std::string& bytes) {
+    // A temporary file left by a killed save, or anything else put under its name (a link to a file
+    // elsewhere), is taken away first; the new one is then created, never written through.
     const std::string temporary = path + kTemporarySuffix;
-    std::string why = _files->write(temporary, bytes);
+    _files->remove(temporary);
+    std::string why = _files->create(temporary, bytes);
     if (why.empty()) {
         why = _files->sync(temporary);
     }

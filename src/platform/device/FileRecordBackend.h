@@ -13,12 +13,15 @@ namespace platform {
 /// Records as JSON files in one save folder: `<folder>/<name>.json`, with the previous good version
 /// beside it as `<name>.json.bak`.
 ///
-/// A write never touches the record in place: the new text goes to `<name>.json.tmp`, is synced, and
-/// is renamed over the record, and the folder is synced; a kill or a full disk at any step leaves the
-/// old record or the new one, whole. A record that cannot be parsed is renamed to
-/// `<name>.json.broken-<n>` (a number not yet used, so it is never overwritten) and the backup is used,
-/// or an empty record when there is none. Integers are written as `1` and reals as `1.0`, so each value
-/// reads back with the type it was stored with.
+/// A write never touches the record in place: the new text goes to `<name>.json.tmp`, created afresh
+/// (whatever was under that name goes first, and a link there is never followed), is synced, and is
+/// renamed over the record, and the folder is synced; a kill or a full disk at any step leaves the old
+/// record or the new one, whole. A record that cannot be parsed, or is no regular file of at most
+/// 16 MiB (a folder, a pipe, a link to a device), is renamed to `<name>.json.broken-<n>` (a number
+/// not yet used, so it is never overwritten; a link is renamed itself). Then, as when the record is
+/// missing, the backup is used, with one line that says so, on every launch until a save succeeds;
+/// with no good backup the record starts empty. Integers are written as `1` and reals as `1.0`, so
+/// each value reads back with the type it was stored with.
 class FileRecordBackend final : public RecordBackend {
   public:
     explicit FileRecordBackend(std::string folder, std::shared_ptr<FileSystem> files = nullptr);
@@ -43,7 +46,11 @@ class FileRecordBackend final : public RecordBackend {
     std::string setAside(const std::string& path, std::string& asName);
     /// Writes a temporary file, syncs it and renames it over `path`; "" or what went wrong.
     std::string replaceWhole(const std::string& path, const std::string& bytes);
-    nlohmann::json recover(const std::string& name, const std::string& reason);
+    /// Sets the unreadable record aside; the line that tells what became of it.
+    std::string setAsideLine(const std::string& name, const std::string& reason);
+    /// The backup's fields when it is good, else an empty record; `line` says what happened to the
+    /// record and is reported with the outcome, unless nothing was there and `sayAlways` is false.
+    nlohmann::json fallBack(const std::string& name, std::string line, bool sayAlways);
 
     std::string _folder;
     std::shared_ptr<FileSystem> _files;

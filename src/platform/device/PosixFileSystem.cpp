@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -44,17 +45,45 @@ class Descriptor {
     int _fd;
 };
 
+std::string largerThan(std::size_t mostBytes) {
+    return "larger than " + std::to_string(mostBytes) + " bytes";
+}
+
+/// "" for a regular file of at most `mostBytes`, else what it is.
+std::string whyNotAFileToRead(int fd, std::size_t mostBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return lastError();
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return "a folder, not a file";
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "not a regular file";
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > mostBytes) {
+        return largerThan(mostBytes);
+    }
+    return {};
+}
+
 }  // namespace
 
-FileSystem::Presence PosixFileSystem::read(const std::string& path, std::string& bytes, std::string& reason) {
+FileSystem::Presence PosixFileSystem::read(const std::string& path, std::string& bytes, std::string& reason,
+                                           std::size_t mostBytes) {
     bytes.clear();
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, or a pipe put where a file should be would hold the caller until
+    // something wrote to it.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.valid()) {
         // A save folder that is missing, or a file where it should be, holds no record either.
         if (errno == ENOENT || errno == ENOTDIR) {
             return Presence::Missing;
         }
         reason = lastError();
+        return Presence::Failed;
+    }
+    if (reason = whyNotAFileToRead(file.get(), mostBytes); !reason.empty()) {
         return Presence::Failed;
     }
     std::string chunk(kReadChunkBytes, '\0');
@@ -71,6 +100,12 @@ FileSystem::Presence PosixFileSystem::read(const std::string& path, std::string&
             return Presence::Found;
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        // The file may grow while it is read.
+        if (bytes.size() > mostBytes) {
+            reason = largerThan(mostBytes);
+            bytes.clear();
+            return Presence::Failed;
+        }
     }
 }
 
@@ -79,8 +114,9 @@ bool PosixFileSystem::exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string PosixFileSystem::write(const std::string& path, const std::string& bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
+std::string PosixFileSystem::create(const std::string& path, const std::string& bytes) {
+    // Exclusive: a file or a link already under the name makes this fail rather than be written through.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
     if (!file.valid()) {
         return lastError();
     }
@@ -114,6 +150,7 @@ std::string PosixFileSystem::rename(const std::string& from, const std::string& 
 }
 
 std::string PosixFileSystem::remove(const std::string& path) {
+    // unlink takes a link away itself, whatever it names.
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
         return {};
     }

@@ -15,6 +15,7 @@ std::int64_t SystemCalendar::now() const {
 }
 
 std::int64_t SystemCalendar::startOfDay(std::int64_t moment) const {
+    moment = clampMoment(moment);
     std::time_t seconds = static_cast<std::time_t>(moment / kMillisecondsPerSecond);
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {

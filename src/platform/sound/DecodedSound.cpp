@@ -14,8 +14,8 @@ DecodedSound::DecodedSound(Key) {}
 DecodedSound::~DecodedSound() = default;
 
 std::shared_ptr<DecodedSound> DecodedSound::open(const std::string& path, std::int64_t initialFrames,
-                                                 double streamLongerThanMs) {
-    std::unique_ptr<OggStream> stream = OggStream::open(path);
+                                                 double streamLongerThanMs, std::string* why) {
+    std::unique_ptr<OggStream> stream = OggStream::open(path, why);
     if (!stream) {
         return nullptr;
     }

@@ -19,11 +19,12 @@ class OggStream;
 /// that no more than a few seconds of a tune are ever held decoded.
 class DecodedSound {
   public:
-    /// Opens an Ogg Vorbis file and decodes its first `initialFrames`; null when the file is missing or
-    /// is no Ogg Vorbis stream. A sound longer than `streamLongerThanMs` streams, holding its first
-    /// `initialFrames` only.
+    /// Opens an Ogg Vorbis file and decodes its first `initialFrames`; null when the file is missing, is
+    /// no Ogg Vorbis stream or is cut short, and then `why`, when given, says which. A sound longer than
+    /// `streamLongerThanMs` streams, holding its first `initialFrames` only.
     static std::shared_ptr<DecodedSound> open(const std::string& path, std::int64_t initialFrames,
-                                              double streamLongerThanMs = kNeverStream);
+                                              double streamLongerThanMs = kNeverStream,
+                                              std::string* why = nullptr);
     /// A sound made of samples already in memory (interleaved stereo), for tests and generated tones.
     static std::shared_ptr<DecodedSound> fromSamples(std::vector<std::int16_t> interleavedStereo,
                                                      int sampleRate);

@@ -11,8 +11,9 @@ namespace platform {
 /// both sides; of files with more channels, the first two are kept.
 class OggStream {
   public:
-    /// Null when the file is missing or holds no Vorbis stream of known length.
-    static std::unique_ptr<OggStream> open(const std::string& path);
+    /// Null when the file is missing, holds no Vorbis stream of known length or is cut short; then
+    /// `why`, when given, says which.
+    static std::unique_ptr<OggStream> open(const std::string& path, std::string* why = nullptr);
     ~OggStream();
     OggStream(const OggStream&) = delete;
     OggStream& operator=(const OggStream&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/sound/SoundCache.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "platform/sound/DecodedSound.h"
 
@@ -25,11 +25,13 @@ std::shared_ptr<DecodedSound> SoundCache::find(const std::string& symbol) {
 
 std::shared_ptr<DecodedSound> SoundCache::open(const std::string& symbol, Entry& entry) {
     const std::optional<std::string> path = _resolve ? _resolve(symbol) : std::nullopt;
+    std::string why;
     std::shared_ptr<DecodedSound> sound =
-        path ? DecodedSound::open(*path, kInitialFrames, kLongestKeptMs) : nullptr;
+        path ? DecodedSound::open(*path, kInitialFrames, kLongestKeptMs, &why) : nullptr;
     if (!sound) {
         if (path) {
-            std::cerr << "sound " << symbol << ": cannot read " << *path << " as Ogg Vorbis\n";
+            std::fprintf(stderr, "velmorra: sound %s is silent: cannot play %s: %s\n", symbol.c_str(),
+                         path->c_str(), why.c_str());
         }
         entry.unreadable = true;
         return nullptr;

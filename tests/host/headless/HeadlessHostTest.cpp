@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "UniqueTestFolder.h"
 #include "host/DemoApplication.h"
 #include "host/headless/PlaySession.h"
 #include "host/headless/RecordingAlerts.h"
@@ -106,12 +109,37 @@ TEST_F(HeadlessHostTest, PlaySessionAnswersEveryCommandInOneLine) {
     EXPECT_EQ(session.runLine("state").find(R"({"frame":14)"), 0U);
 }
 
-TEST(HeadlessHostSetUpTest, RefusesAMissingAssetTreeInOneLine) {
-    HeadlessOptions options;
-    options.assets = "/nonexistent/assets";
-    const HeadlessHost host(options);
-    EXPECT_NE(host.error().find("/nonexistent/assets"), std::string::npos);
-    EXPECT_EQ(host.error().find('\n'), std::string::npos);
+TEST(HeadlessHostSetUpTest, RefusesWhatItCannotRunOnInOneLine) {
+    const std::filesystem::path folder = velmorra::uniqueTestFolder("velmorra-setup");
+    const std::filesystem::path file = folder / "a-file";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        std::filesystem::path assets;
+        std::filesystem::path saveDir;
+        std::string arch;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"/nonexistent/assets", {}, "x86_64", "/nonexistent/assets"},
+        {VELMORRA_ASSET_DIR, file, "x86_64", file.string() + " as the save folder"},
+        {VELMORRA_ASSET_DIR, file / "below", "x86_64", (file / "below").string()},
+        {VELMORRA_ASSET_DIR, {}, "Z80", "unknown processor architecture Z80"},
+        {VELMORRA_ASSET_DIR, {}, "arm", "unknown processor architecture arm"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.named);
+        HeadlessOptions options;
+        options.assets = each.assets;
+        options.saveDir = each.saveDir;
+        options.arch = each.arch;
+        const HeadlessHost host(options);
+        EXPECT_NE(host.error().find(each.named), std::string::npos) << host.error();
+        EXPECT_EQ(host.error().find('\n'), std::string::npos);
+    }
+    std::string kept;
+    std::getline(std::ifstream(file), kept);
+    EXPECT_EQ(kept, "not a folder");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessHostSetUpTest, ArmIsAPhoneAndAnEmptySaveFolderIsFreshAndRemoved) {

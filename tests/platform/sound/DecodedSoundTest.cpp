@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "UniqueTestFolder.h"
 #include "platform/sound/SoundCache.h"
@@ -65,8 +68,17 @@ TEST(DecodedSound, MonoIsHeardOnBothSidesAtItsOwnRate) {
 }
 
 TEST(SoundCache, FindsBySymbolOnceAndNamesWhatItCannotRead) {
+    // A copy of the tune cut off in the middle of its audio, as an interrupted copy leaves it: it still
+    // opens and decodes, only shorter.
+    const std::filesystem::path folder = velmorra::uniqueTestFolder("velmorra-cut");
+    const std::string cut = (folder / "cut.ogg").string();
+    {
+        std::ifstream in(kTune, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() * 2 / 3);
+    }
     int resolved = 0;
-    SoundCache cache([&resolved](const std::string& symbol) -> std::optional<std::string> {
+    SoundCache cache([&resolved, &cut](const std::string& symbol) -> std::optional<std::string> {
         ++resolved;
         if (symbol == "Tone") {
             return kFixtures + "tone441.ogg";
@@ -76,6 +88,9 @@ TEST(SoundCache, FindsBySymbolOnceAndNamesWhatItCannotRead) {
         }
         if (symbol == "Gone") {
             return kFixtures + "missing.ogg";
+        }
+        if (symbol == "Cut") {
+            return cut;
         }
         return std::nullopt;
     });
@@ -89,14 +104,25 @@ TEST(SoundCache, FindsBySymbolOnceAndNamesWhatItCannotRead) {
     EXPECT_EQ(cache.find("Broken"), nullptr);
     EXPECT_EQ(cache.find("Broken"), nullptr);
     EXPECT_EQ(cache.find("Gone"), nullptr);
+    EXPECT_EQ(cache.find("Cut"), nullptr);
     EXPECT_EQ(cache.find("NoSuchSymbol"), nullptr);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("Broken"), std::string::npos);
-    EXPECT_NE(errors.find("notogg.ogg"), std::string::npos);
-    EXPECT_NE(errors.find("missing.ogg"), std::string::npos);
+    std::filesystem::remove_all(folder);
+    std::istringstream lines(errors);
+    std::vector<std::string> said;
+    for (std::string line; std::getline(lines, line);) {
+        said.push_back(line);
+    }
+    ASSERT_EQ(said.size(), 3U) << "each failure once: " << errors;
+    const char* const expected[][2] = {{"Broken", "notogg.ogg: it is no Ogg Vorbis file"},
+                                       {"Gone", "missing.ogg: there is no such file"},
+                                       {"Cut", "cut.ogg: it is cut short"}};
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_EQ(said[i].rfind(std::string("velmorra: sound ") + expected[i][0] + " ", 0), 0U) << said[i];
+        EXPECT_NE(said[i].find(expected[i][1]), std::string::npos) << said[i];
+    }
     EXPECT_EQ(errors.find("NoSuchSymbol"), std::string::npos);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << "each failure once: " << errors;
-    EXPECT_EQ(resolved, 4);
+    EXPECT_EQ(resolved, 5);
 }
 
 TEST(SoundCache, StreamsATuneAndKeepsAnEffectWhole) {
