@@ -207,10 +207,16 @@ TEST_P(PartingWithBoostersOn, TheHeadLeavesTheFallingStageBehindWithoutAJump) {
     EXPECT_LT(body()->linearVelocity().y, 0) << "the head climbs";
 }
 
+std::string partsName(const testing::TestParamInfo<PartingWithBoostersOn::ParamType>& param) {
+    return std::string("Head") + std::get<0>(param.param) + "Body" + std::get<1>(param.param) + "Boosters" +
+           std::get<2>(param.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryHeadAndBodyType, PartingWithBoostersOn,
                          testing::Combine(testing::Values("0", "1", "2", "3", "4", "5"),
                                           testing::Values("0", "1", "2", "3", "4", "5"),
-                                          testing::Values("0", "3_1")));
+                                          testing::Values("0", "3_1")),
+                         partsName);
 
 TEST_F(RocketStagingTest, CargoLeavesTheBody) {
     start();
