@@ -17,12 +17,6 @@ namespace {
 
 using Json = platform::StateRegistry::Json;
 
-constexpr const char* kTotals[] = {"hp",          "fuel",       "power",      "b_power",      "weight",
-                                   "slots",       "max_slots",  "money",      "fuel_cost",    "armor",
-                                   "booster_mod", "weight_mod", "air_resist", "shock_resist", "space_cost"};
-constexpr const char* kStats[] = {"st_upgrRes", "st_day",     "st_moneySpent", "st_heads", "st_bodies",
-                                  "st_fins",    "st_engines", "st_boosters",   "st_misc"};
-
 Json money() {
     const auto& statistic = Zylo::playerInfo()->statictic;
     return statistic && statistic->upgradeResuorse ? Json(statistic->upgradeResuorse->getValue()) : Json();
@@ -32,8 +26,8 @@ Json totals() {
     auto parts = PartsManager::instance();
     Json out = Json::object();
     if (parts) {
-        for (const char* stat : kTotals) {
-            out[stat] = parts->getStat(stat);
+        for (const auto& [stat, total] : parts->rawTotals()) {
+            out[stat] = total;
         }
     }
     return out;
@@ -42,9 +36,9 @@ Json totals() {
 Json stats() {
     const auto& statistic = Zylo::playerInfo()->statictic;
     Json out = Json::object();
-    for (const char* name : kStats) {
-        if (auto stat = statistic ? statistic->getStatByName(name) : nullptr) {
-            out[name] = stat->getValue();
+    if (statistic) {
+        for (const auto& stat : statistic->allStats()) {
+            out[stat->name()] = stat->getValue();
         }
     }
     return out;

@@ -286,19 +286,14 @@ void ResultScreen::runStep() {
             }
             _stateDelay = DELAY - 2;
             _addSumm(platform::toInt32((_mod - 1) * linesSum));
+            countUpToPaid();
             _state = 14;
             break;
         }
-        case 14: {
-            // Whatever the lines and the bonus left out (rounding, the UFO rewards) is counted here, so
-            // the total ends on what was paid.
-            const std::int64_t rest = _paid - total - summToAdd;
-            if (rest > 0) {
-                _addSumm(static_cast<std::int32_t>(rest));
-            }
+        case 14:
+            countUpToPaid();
             ++_state;
             break;
-        }
         case 15:
             _stateDelay = 45;
             ++_state;
@@ -340,6 +335,14 @@ void ResultScreen::showEnd() {
             restart->setVisible(true);
             restart->setAlpha(1);
         }
+    }
+}
+
+void ResultScreen::countUpToPaid() {
+    // The lines never count more than was paid for them, so this leaves a pending amount of 0 or more.
+    const std::int64_t rest = _paid - total - summToAdd;
+    if (rest != 0) {
+        _addSumm(static_cast<std::int32_t>(rest));
     }
 }
 

@@ -75,6 +75,8 @@ class ResultScreen {
     void startTyping(const char* field, const std::string& text);
     void writeLine(const char* line, std::int32_t amount);
     void writeTotals();
+    /// Makes the pending amount whatever takes the total to exactly what was paid.
+    void countUpToPaid();
     void showEnd();
 
     void onEnd();

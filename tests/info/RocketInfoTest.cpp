@@ -4,6 +4,7 @@
 
 #include "info/IngameHelpManager.h"
 #include "info/ProfileFixture.h"
+#include "info/checkpoints/ChechpointsManager.h"
 #include "info/parts/PartStats.h"
 #include "settings/GameSettings.h"
 #include "upg_ach_game/player/PlayerInfo.h"
@@ -26,6 +27,21 @@ TEST_F(Profile, ANewPlayerLeavesEveryDefaultItReadsInTheStore) {
     EXPECT_TRUE(stored(PlayerInfo::NEW_GAME_KEY).isNone()) << "a new player until the first save";
     profile().save();
     EXPECT_EQ(stored(PlayerInfo::NEW_GAME_KEY), Value(false));
+}
+
+// The checkpoint lists are there from the profile's first load on, before any flight has started: ten
+// in the sky, seven in space, none on Mars; and a later load fills them again.
+TEST_F(Profile, TheFirstLoadFillsTheCheckpointLists) {
+    for (int load = 0; load < 2; ++load) {
+        if (load > 0) {
+            profile().load();
+        }
+        ChechpointsManager& lists = *profile().checkpt;
+        ASSERT_TRUE(lists.getCheckpoints(ChechpointsManager::SKY)) << load;
+        EXPECT_EQ(lists.getCheckpoints(ChechpointsManager::SKY)->size(), 10U) << load;
+        EXPECT_EQ(lists.getCheckpoints(ChechpointsManager::SPACE)->size(), 7U) << load;
+        EXPECT_TRUE(lists.getCheckpoints(ChechpointsManager::MARS)->empty()) << load;
+    }
 }
 
 TEST_F(Profile, SettingsAndHintsSurviveARestartOnlyAfterASave) {

@@ -117,28 +117,47 @@ TEST_F(ResultScreenTest, AFlightThatDidNotLandPaysAsEarnedAndCountsEverythingPai
     EXPECT_EQ(text("totalTxt"), "$1.055");
 }
 
+// The bonus counted on the total line, int((modifier - 1) x the lines' sum), may fall short of what the
+// separately raised amounts pay, or go past it; either way the total ends on exactly what was paid.
 TEST_F(ResultScreenTest, ALandingCountsItsBonusUpToExactlyWhatWasPaid) {
-    // 2 of 200 hit points left: 1 %, modifier 1.2. The bonus counted on the lines, int(0.2 x 1000),
-    // falls one short of the 200 paid on top; the total must still end on the 1200 paid.
-    auto rocket = platform::Entity::create();
-    auto hp = std::make_shared<HPComponent>(false);
-    rocket->addComponent(hp, "HP");
-    rocket->initialize("Rocket");
-    hp->init(200, 0, 0, false);
-    hp->applyTrueDamage(198);
-    RocketInfo::statistic()._moneyForTime->initValue(1000);
-    const double before = balance();
+    const struct {
+        double hpLeft;  // of 200
+        double time, height, checkpoints;
+        double modifier;
+        std::int64_t paid;
+        const char* total;
+        const char* cargo;
+        const char* bonusLine;
+    } cases[] = {
+        // 1 %: 1000 x 1.2 pays 1200; the bonus counted, int(0.2 x 1000), is one short.
+        {2, 1000, 0, 0, 1.2, 1200, "$1.200", "1%", "+20%"},
+        // 6 %: 8, 5 and 50 x 1.24 pay 9 + 6 + 62 = 77; the bonus counted, int(0.24 x 63) = 15, is one over.
+        {12, 8, 5, 50, 1.24, 77, "$77", "6%", "+24%"},
+    };
+    GameStatistic& stats = RocketInfo::statistic();
+    for (const auto& c : cases) {
+        auto rocket = platform::Entity::create();
+        auto hp = std::make_shared<HPComponent>(false);
+        rocket->addComponent(hp, "HP");
+        rocket->initialize("Rocket");
+        hp->init(200, 0, 0, false);
+        hp->applyTrueDamage(200 - c.hpLeft);
+        stats._moneyForTime->initValue(c.time);
+        stats._moneyForHeight->initValue(c.height);
+        stats._moneyForCheckPoints->initValue(c.checkpoints);
+        const double before = balance();
 
-    ResultScreen panel(clip, true);
-    panel.update();
-    EXPECT_DOUBLE_EQ(panel.modifier(), 1.2);
-    EXPECT_DOUBLE_EQ(balance() - before, 1200);
-    EXPECT_EQ(panel.paid(), 1200);
-    EXPECT_EQ(panel.counted(), 1200);
-    EXPECT_EQ(text("totalTxt"), "$1.200");
-    EXPECT_EQ(text("cargoTxt"), "1%");
-    EXPECT_EQ(window->descendant<platform::TextField>("bonusValue.txt.value")->text(), "+20%");
-    rocket->destroy();
+        ResultScreen panel(clip, true);
+        panel.update();
+        EXPECT_DOUBLE_EQ(panel.modifier(), c.modifier) << c.total;
+        EXPECT_DOUBLE_EQ(balance() - before, static_cast<double>(c.paid)) << c.total;
+        EXPECT_EQ(panel.paid(), c.paid);
+        EXPECT_EQ(panel.counted(), c.paid);
+        EXPECT_EQ(text("totalTxt"), c.total);
+        EXPECT_EQ(text("cargoTxt"), c.cargo);
+        EXPECT_EQ(window->descendant<platform::TextField>("bonusValue.txt.value")->text(), c.bonusLine);
+        rocket->destroy();
+    }
 }
 
 TEST_F(ResultScreenTest, AFlightThatEarnedNothingStillShowsItsTotal) {

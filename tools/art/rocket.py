@@ -516,16 +516,19 @@ def write_fins():
 
 # ---------------------------------------------------------------- boosters
 
-# img: (radius, top, tube end, hull, trim, nose kind)
+# img: (radius, top, tube end, hull, trim, nose kind). A booster stands beside the head and no lower
+# than the head's base: when the body parts, the head takes its boosters with it, and they must neither
+# reach down beside the body (where they would catch on it) nor make the head stage taller than its head.
+BOOSTER_END = -6
 BOOSTER_LOOK = {
-    "0": (7, -34, 40, "cream", "coral", "cone"),
-    "1": (7, -34, 40, "teal", "cream", "cone"),
-    "1_1": (8, -26, 38, "amber", "navy", "blunt"),
-    "2": (7, -38, 42, "white", "coral", "ogive"),
-    "2_1": (7, -36, 42, "teal", "steel", "ogive"),
-    "3": (7.5, -38, 44, "steel", "amber", "cone"),
-    "3_1": (8, -34, 44, "steel", "coral", "blunt"),
-    "4": (7.5, -40, 46, "navy", "teal", "ogive"),
+    "0": (7, -40, BOOSTER_END, "cream", "coral", "cone"),
+    "1": (7, -40, BOOSTER_END, "teal", "cream", "cone"),
+    "1_1": (8, -36, BOOSTER_END, "amber", "navy", "blunt"),
+    "2": (7, -43, BOOSTER_END, "white", "coral", "ogive"),
+    "2_1": (7, -42, BOOSTER_END, "teal", "steel", "ogive"),
+    "3": (7.5, -43, BOOSTER_END, "steel", "amber", "cone"),
+    "3_1": (8, -40, BOOSTER_END, "steel", "coral", "blunt"),
+    "4": (7.5, -44, BOOSTER_END, "navy", "teal", "ogive"),
 }
 
 
@@ -556,28 +559,29 @@ def booster_art(img, level):
     band = lambda y0, y1, name: banded_group(svg, d, -r, r, y0, y1, name)
     band(top - 1, top + cone * 0.7, trim)
     band(end - 5, end + 1, "dark" if hull == "steel" else "steel")
+    body = top + cone   # where the nose meets the tube
     if img == "0":
-        band(top + cone + 8, top + cone + 11, trim)
+        band(body + 6, body + 9, trim)
     elif img == "1":
-        band(-4, -1, trim)
-        band(22, 25, trim)
+        band(body + 3, body + 6, trim)
+        band(end - 11, end - 8, trim)
     elif img == "1_1":
         cid = svg.clip(d)
         svg.add('<g clip-path="url(#%s)">' % cid)
-        for y in range(-8, 30, 8):
+        for y in range(int(body) - 2, int(end), 8):
             svg.add('<path d="%s" fill="%s"/>' % (poly_d([(-r, y), (0, y - 4), (r, y), (r, y + 3), (0, y - 1),
                                                             (-r, y + 3)]), tone("navy")))
         svg.add('</g>')
     elif img == "2":
-        for y in (-12, 0, 12, 24):
+        for y in range(int(body) + 2, int(end) - 8, 7):
             band(y, y + 2.5, trim)
     elif img == "2_1":
-        for y in range(-12, 32, 5):
+        for y in range(int(body) + 1, int(end) - 6, 5):
             svg.add('<rect x="%s" y="%s" width="%s" height="2" rx="1" fill="%s" stroke="%s" stroke-width="0.5"/>'
                     % (fmt(-r - 1), y, fmt(2 * r + 2), tone("silver"), INK))
     elif img == "3":
-        band(-6, -2, trim)
-        band(26, 30, trim)
+        band(body + 3, body + 6, trim)
+        band(end - 12, end - 9, trim)
         line(svg, 0, top + cone, 0, end - 6, INK, 0.6, 0.4)
     elif img == "3_1":
         for y in range(top + cone + 2, end - 6, 10):
@@ -586,7 +590,7 @@ def booster_art(img, level):
     else:  # "4"
         svg.add('<rect x="-1.2" y="%s" width="2.4" height="%s" rx="1.2" fill="%s"/>'
                 % (fmt(top + cone + 2), fmt(end - top - cone - 10), tone("teal")))
-        band(10, 13, "lime")
+        band(end - 14, end - 11, "lime")
     damage(svg, d, level, (-r, top, r, end), seed("booster" + img, level))
     outline(svg, d)
     svg.write(SUBJECT, "BoosterArt%d_%s" % (level, img))

@@ -220,8 +220,6 @@ void GameBuilder::createGame(const std::shared_ptr<platform::MovieClip>& window)
     s.intoSpaceSent = false;
     s._changing = false;
     RocketInfo::statistic().reset();
-    ChechpointsManager::setSource(
-        [](const std::string& stage) { return BgBuilder::instance().getCheckpoints(stage); });
     if (const auto& checkpoints = RocketInfo::info().checkpt) {
         checkpoints->deleteCheckpoints();
         checkpoints->load();

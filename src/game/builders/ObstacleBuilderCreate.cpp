@@ -44,19 +44,32 @@ constexpr const char* kMirrored = "R";
 constexpr double kGateSpread = 300;
 /// A group row without a count range makes this many.
 constexpr std::int32_t kDefaultGroupCount = 5;
+/// A circle's offset in metres is this times its centre marker's place over its diameter (both px).
+constexpr double kCircleOffsetScale = 1.2;
 
-std::shared_ptr<platform::CollisionShapeList> shapesOf(const ObstacleArt& art, platform::Point bodySize,
-                                                       bool sensor) {
+/// A circle from its markers: a radius factor of the circle's diameter over the clip's width (the
+/// shape takes it times the body's larger half side, so the radius is the drawn one on a clip at
+/// least as wide as tall), and an offset of 1.2 × the centre marker over the diameter, in metres.
+/// Without a radius the circle spans the body's larger half side around the centre marker.
+std::shared_ptr<platform::CircleCollisionShape> circleOf(const ObstacleArt::Circle& circle,
+                                                         double clipWidth) {
+    const double diameter = 2 * circle.radius;
+    if (diameter <= 0 || clipWidth <= 0) {
+        return std::make_shared<platform::CircleCollisionShape>(
+            1.0, platform::physics_units::toMetres(circle.centre));
+    }
+    return std::make_shared<platform::CircleCollisionShape>(
+        diameter / clipWidth, platform::Point{kCircleOffsetScale * circle.centre.x / diameter,
+                                              kCircleOffsetScale * circle.centre.y / diameter});
+}
+
+std::shared_ptr<platform::CollisionShapeList> shapesOf(const ObstacleArt& art, bool sensor) {
     auto shapes = std::make_shared<platform::CollisionShapeList>();
     for (const auto& outline : art.polygons) {
         shapes->push_back(std::make_shared<platform::PolygonCollisionShape>(outline));
     }
-    // A circle shape's radius counts in the body's larger half side; its offset is in metres.
-    const double halfSide = std::max(bodySize.x, bodySize.y) / 2;
     for (const auto& circle : art.circles) {
-        const double factor = circle.radius > 0 && halfSide > 0 ? circle.radius / halfSide : 1.0;
-        shapes->push_back(std::make_shared<platform::CircleCollisionShape>(
-            factor, platform::physics_units::toMetres(circle.centre)));
+        shapes->push_back(circleOf(circle, art.size.x));
     }
     for (const auto& shape : *shapes) {
         shape->setFriction(1);
@@ -148,7 +161,7 @@ ObstacleBuilder::EntityPtr ObstacleBuilder::_createSimpleObst(const Kind& row, c
 
     auto body = newBody(position);
     body->setSize(size);
-    body->setCollisionShapes(shapesOf(art, size, sensor));
+    body->setCollisionShapes(shapesOf(art, sensor));
     auto entity = platform::Entity::create();
     entity->addComponent(body, "Spatial");
     entity->addComponent(objectRenderer(drawing(clip), true), "Render");

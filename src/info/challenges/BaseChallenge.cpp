@@ -114,16 +114,24 @@ void BaseChallenge::_onCompleteApprove() {
     send(GameStatistic::MONEY, reward);
     if (state != STATE_COMPLETE) {
         send(GameStatistic::JOBS, 1);
-        _activateBonus();
+        _activateBonus(BonusShare::Add);
         setWasCompleted(true);
     }
 }
 
-void BaseChallenge::_activateBonus() {
-    // Keyed by the catalogue place, so giving it again at every load never stacks.
+void BaseChallenge::_activateBonus(BonusShare share) {
+    // Keyed by the catalogue place. A completion adds to the share, since a closed challenge stays
+    // closed and each of its completions gives the bonus again; a load sets the one share of a
+    // complete challenge, so loading again never stacks it.
     const auto parts = PartsManager::instance();
-    if (parts && !_stat.empty() && _bonus != 0) {
-        parts->setStat({PartsManager::Origin::Challenge, _order}, _stat, _bonus);
+    if (!parts || _stat.empty() || _bonus == 0) {
+        return;
+    }
+    const PartsManager::Source source{PartsManager::Origin::Challenge, _order};
+    if (share == BonusShare::Add) {
+        parts->addStat(source, _stat, _bonus);
+    } else {
+        parts->setStat(source, _stat, _bonus);
     }
 }
 
@@ -137,7 +145,7 @@ void BaseChallenge::load() {
         state = STATE_OPEN;
     }
     if (wasCompleted()) {
-        _activateBonus();
+        _activateBonus(BonusShare::Set);
     }
 }
 

@@ -116,8 +116,11 @@ class BaseChallenge : public std::enable_shared_from_this<BaseChallenge> {
     static void announceSuccess(const std::string& task);
 
   private:
+    /// Whether the bonus joins what the challenge already gives the stat, or replaces it.
+    enum class BonusShare { Add, Set };
+
     void _onCompleteApprove();
-    void _activateBonus();
+    void _activateBonus(BonusShare share);
     std::shared_ptr<platform::MovieClip> tileMark(const char* name) const;
     void showTileMarks();
 

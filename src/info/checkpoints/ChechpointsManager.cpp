@@ -1,19 +1,8 @@
 #include "info/checkpoints/ChechpointsManager.h"
 
-#include "platform/core/Run.h"
+#include "game/builders/BgBuilder.h"
 
 namespace velmorra {
-
-namespace {
-/// The run's source of the world's lists.
-struct CheckpointSource {
-    ChechpointsManager::Source source;
-};
-}  // namespace
-
-void ChechpointsManager::setSource(Source source) {
-    platform::Run::current().single<CheckpointSource>().source = std::move(source);
-}
 
 ChechpointsManager::List* ChechpointsManager::getCheckpoints(const std::string& stage) {
     if (!_checkpoints) {
@@ -40,10 +29,10 @@ void ChechpointsManager::deleteCheckpoints() {
 }
 
 void ChechpointsManager::load() {
-    const Source& source = platform::Run::current().single<CheckpointSource>().source;
+    const BgBuilder& world = BgBuilder::instance();
     _checkpoints.emplace();
     for (const char* stage : {SKY, SPACE, MARS}) {
-        (*_checkpoints)[stage] = source ? source(stage) : List{};
+        (*_checkpoints)[stage] = world.getCheckpoints(stage);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,15 +17,10 @@ namespace velmorra {
 class ChechpointsManager {
   public:
     using List = std::vector<std::shared_ptr<Checkpoint>>;
-    /// Gives the world's checkpoints of a stage.
-    using Source = std::function<List(const std::string& stage)>;
 
     static constexpr const char* SKY = "sky";
     static constexpr const char* SPACE = "space";
     static constexpr const char* MARS = "mars";
-
-    /// Where the lists are copied from for the rest of the run: the world's stage data.
-    static void setSource(Source source);
 
     ChechpointsManager() { load(); }
 

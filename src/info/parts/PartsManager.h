@@ -61,6 +61,8 @@ class PartsManager {
     double getStat(const std::string& stat, double defaultValue = 0.0) const;
     /// The derived value of the total, or the default unchanged when there is none.
     double getStatValue(const std::string& stat, double defaultValue = 0.0) const;
+    /// Every raw total some part, upgrade, achievement or challenge gives.
+    const std::map<std::string, double>& rawTotals() const { return _totalStats.totals(); }
     /// Adds to the profile's fixed amounts.
     void addStat(const std::string& stat, double value);
     /// Adds to, or replaces, what one upgrade, achievement or challenge gives.

@@ -36,14 +36,19 @@ void StatTotals::clear() {
 }
 
 std::optional<double> StatTotals::total(const std::string& stat) const {
-    if (_stale) {
-        rebuild();
-    }
-    const auto found = _sums.find(stat);
-    if (found == _sums.end() || found->second == 0.0) {
+    const auto& sums = totals();
+    const auto found = sums.find(stat);
+    if (found == sums.end() || found->second == 0.0) {
         return std::nullopt;
     }
     return found->second;
+}
+
+const std::map<std::string, double>& StatTotals::totals() const {
+    if (_stale) {
+        rebuild();
+    }
+    return _sums;
 }
 
 void StatTotals::rebuild() const {

@@ -40,6 +40,8 @@ class StatTotals {
 
     /// The total, or nothing when no source gives the stat anything or the sum is 0.
     std::optional<double> total(const std::string& stat) const;
+    /// Every stat that some source gives, with its total (0 where the contributions cancel out).
+    const std::map<std::string, double>& totals() const;
 
   private:
     void rebuild() const;

@@ -77,6 +77,20 @@ std::shared_ptr<Stat> Statistic::getStatByName(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<std::shared_ptr<Stat>> Statistic::allStats() const {
+    std::vector<std::shared_ptr<Stat>> out;
+    for (const auto& variable : _variables) {
+        for (const auto& stat : variable.stats) {
+            const bool known = std::any_of(out.begin(), out.end(),
+                                           [&](const auto& each) { return each->name() == stat->name(); });
+            if (!stat->name().empty() && !known) {
+                out.push_back(stat);
+            }
+        }
+    }
+    return out;
+}
+
 std::size_t Statistic::callbackCount(const std::string& name) const {
     const Watched* watched = findWatched(name);
     if (watched == nullptr) {

@@ -43,6 +43,9 @@ class Statistic {
     virtual void load();
 
     virtual std::shared_ptr<Stat> getStatByName(const std::string& name) const;
+    /// Every named statistic once, in the order they were made; of two with one name, the one
+    /// `getStatByName` finds.
+    std::vector<std::shared_ptr<Stat>> allStats() const;
 
     /// Hooks `owner->method(value)` to the statistic of that name, which must exist.
     template <class Owner>

@@ -215,15 +215,19 @@ TEST_F(ObstacleBuilderTest, OutlinesComeFromTheMarkersOnce) {
         << "no second polygon without a first";
 }
 
-TEST_F(ObstacleBuilderTest, CircleSitsOnItsMarkers) {
+// Centre (0, 10) and rim (12, 26) on a clip 34 px wide and 150 px tall: a diameter of 40 px gives the
+// radius factor 40 / 34, which the shape takes times the body's larger half side (75 px), and the offset
+// 1.2 × (0, 10) / 40 = (0, 0.3) m.
+TEST_F(ObstacleBuilderTest, CircleTakesItsSizeAndPlaceFromItsMarkers) {
     auto asteroid = make("obs.Asteroid1Img");
     auto body = asteroid->component<platform::PhysicsBodyComponent>("Spatial");
+    ASSERT_EQ(body->size(), (Point{34, 150}));
     const auto circle =
         std::dynamic_pointer_cast<platform::CircleCollisionShape>(body->collisionShapes()->front());
     ASSERT_TRUE(circle);
-    // Centre (0, 10), rim (12, 26): radius 20 px, in the body's larger half side of 75 px.
-    EXPECT_DOUBLE_EQ(circle->radiusFactor() * 75, 20);
-    EXPECT_DOUBLE_EQ(circle->offset().y * 30, 10);
+    EXPECT_DOUBLE_EQ(circle->radiusFactor(), 40.0 / 34);
+    EXPECT_DOUBLE_EQ(circle->offset().x, 0);
+    EXPECT_DOUBLE_EQ(circle->offset().y, 0.3);
 }
 
 TEST_F(ObstacleBuilderTest, ContactsDamageAndShockTheRocket) {

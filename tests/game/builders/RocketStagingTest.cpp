@@ -6,14 +6,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/builders/RocketDestruction.h"
+#include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/HPComponent.h"
 #include "game/components/forRocket/RocketFixture.h"
 #include "info/parts/BasePart.h"
 #include "info/parts/PartStats.h"
 #include "info/parts/PartTypes.h"
+#include "platform/entity/DisplayObjectRenderer.h"
 #include "platform/physics/INamed.h"
 
 namespace velmorra {
@@ -146,6 +149,74 @@ TEST_F(RocketStagingTest, SpentBoostersFallAsTwoBodiesAndLightenTheRocket) {
     EXPECT_LT(bodyOf(RocketBuilder::BOOSTER_L)->linearVelocity().x, 0) << "pushed outward";
     EXPECT_GT(bodyOf(RocketBuilder::BOOSTER_R)->linearVelocity().x, 0);
 }
+
+/// One rocket for each pairing of a head type (it places the boosters) with a body type (it sets the
+/// width of the falling stage), with the narrowest and the widest boosters, still on when the main
+/// engine runs dry.
+class PartingWithBoostersOn
+    : public RocketStagingTest,
+      public testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
+  protected:
+    static void installImage(const char* type, const char* image) {
+        for (const auto& each : parts().getPartsList(type)) {
+            if (each->imageSub == image) {
+                parts().install(each);
+                return;
+            }
+        }
+        FAIL() << type << " " << image;
+    }
+    /// Where the head's drawing stands on the scene now.
+    static platform::Point headOnScene() {
+        part<platform::DisplayObjectRenderer>("Render")->onFrame(kFrameSeconds);
+        return RocketBuilder::state().headImg->localToGlobal({0, 0});
+    }
+    static constexpr double kFrameSeconds = 1.0 / 30;
+    static constexpr int kSecond = 30;  // ticks
+    /// The most the head's drawing may move at the parting, px.
+    static constexpr double kJumpPx = 2.0;
+    /// How far a body falls from rest in a second under the sky's 9.81 m/s² at 30 px/m.
+    static constexpr double kApartAfterASecondPx = 0.5 * 9.81 * 30;
+};
+
+// The head flies on with its boosters and the rest falls away from it: nothing of the falling stage
+// catches between the boosters. The head's drawing stays where it was drawn before the parting.
+TEST_P(PartingWithBoostersOn, TheHeadLeavesTheFallingStageBehindWithoutAJump) {
+    const auto [head, bodyImage, boosters] = GetParam();
+    installImage(PartTypes::HEAD, head);
+    installImage(PartTypes::BODY, bodyImage);
+    installImage(PartTypes::BOOSTERS, boosters);
+    start();
+    tick();
+    ASSERT_FALSE(RocketBuilder::state().boostersDetached);
+    const platform::Point drawnBefore = headOnScene();
+
+    RocketStaging::onEndOfMainFuel();
+    RocketStaging::detachBody();
+    ASSERT_TRUE(part<BoosterComponent>("Boosters")) << "the boosters ride on with the head";
+    const platform::Point drawnAfter = headOnScene();
+    EXPECT_NEAR(drawnAfter.x, drawnBefore.x, kJumpPx);
+    EXPECT_NEAR(drawnAfter.y, drawnBefore.y, kJumpPx);
+
+    const auto spare = bodyOf("spare");
+    const double gapAtParting = spare->position().y - body()->position().y;
+    tick(kSecond);
+    // Free of each other, the spare falls under gravity alone (half of 294 px/s² over a second) while
+    // the head climbs on its engine; caught together they would keep their distance.
+    EXPECT_GT(spare->position().y - body()->position().y, gapAtParting + kApartAfterASecondPx);
+    EXPECT_LT(body()->linearVelocity().y, 0) << "the head climbs";
+}
+
+std::string partsName(const testing::TestParamInfo<PartingWithBoostersOn::ParamType>& param) {
+    return std::string("Head") + std::get<0>(param.param) + "Body" + std::get<1>(param.param) + "Boosters" +
+           std::get<2>(param.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHeadAndBodyType, PartingWithBoostersOn,
+                         testing::Combine(testing::Values("0", "1", "2", "3", "4", "5"),
+                                          testing::Values("0", "1", "2", "3", "4", "5"),
+                                          testing::Values("0", "3_1")),
+                         partsName);
 
 TEST_F(RocketStagingTest, CargoLeavesTheBody) {
     start();

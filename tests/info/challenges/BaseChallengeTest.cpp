@@ -57,6 +57,23 @@ TEST_F(Challenge, RewardIsPaidForEveryCompletedFlightButJobsAndBonusOnlyTheFirst
     EXPECT_DOUBLE_EQ(parts().getStat(PartStats::POWER), power + 25);
 }
 
+// A closed challenge stays closed when completed, so each completion is paid and counted as a first one,
+// and its bonus adds up: twice 10 on the basic engine's 150 is 170.
+TEST_F(Challenge, AClosedChallengeAddsItsBonusAtEveryCompletion) {
+    const double power = parts().getStat(PartStats::POWER);
+    ASSERT_DOUBLE_EQ(power, 150);
+    for (int flight = 1; flight <= 2; ++flight) {
+        auto trip = fly("roundTrip");
+        ASSERT_EQ(trip->state, BaseChallenge::STATE_CLOSED);
+        trip->completed = true;
+        trip->complete();
+        EXPECT_EQ(trip->state, BaseChallenge::STATE_CLOSED);
+        EXPECT_EQ(money(), 80 * flight);
+        EXPECT_EQ(jobs(), flight);
+    }
+    EXPECT_DOUBLE_EQ(parts().getStat(PartStats::POWER), 170);
+}
+
 TEST_F(Challenge, BonusOfACompleteChallengeOutlivesProfileLoadsAndLaunches) {
     const double power = parts().getStat(PartStats::POWER);
     auto haul = fly("haul");

@@ -17,17 +17,11 @@ namespace {
 /// The lists copied from the world's checkpoints, as every flight start does.
 class Checkpoints : public testing::Test {
   protected:
-    static bool copyTheWorld() {
-        ChechpointsManager::setSource(
-            [](const std::string& stage) { return BgBuilder::instance().getCheckpoints(stage); });
-        return true;
-    }
     static std::size_t worldCount(const char* stage) {
         return BgBuilder::instance().getCheckpoints(stage).size();
     }
 
     platform::Run run;
-    bool copying = copyTheWorld();
     ChechpointsManager lists;
 };
 

@@ -8,7 +8,6 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Run.h"
 #include "platform/device/Device.h"
-#include "platform/display/Stage.h"
 #include "platform/entity/ProcessManager.h"
 #include "upg_ach_game/Zylo.h"
 #include "upg_ach_game/player/PlayerInfo.h"
@@ -76,27 +75,7 @@ void InputManager::setKey(std::int32_t code, bool down) {
     _keyState[code] = down;
 }
 
-void InputManager::followPointer() {
-    if (_followsPointer) {
-        return;
-    }
-    const auto stage = platform::Stage::current();
-    if (!stage) {
-        return;
-    }
-    _followsPointer = true;
-    const auto self = std::static_pointer_cast<InputManager>(shared_from_this());
-    stage->addEventListener(platform::TouchEvent::MOUSE_DOWN, self, &InputManager::pointerMoved);
-    stage->addEventListener(platform::TouchEvent::MOUSE_MOVE, self, &InputManager::pointerMoved);
-}
-
-void InputManager::pointerMoved(platform::TouchEvent& event) {
-    mouseX = event.stageX();
-    mouseY = event.stageY();
-}
-
 void InputManager::onTick(double /*tickSeconds*/) {
-    followPointer();
     _justPressed.clear();
     for (const auto& [code, down] : _keyState) {
         const auto old = _keyStateOld.find(code);

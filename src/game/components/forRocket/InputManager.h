@@ -7,7 +7,6 @@
 
 #include "platform/device/Accelerometer.h"
 #include "platform/display/EventDispatcher.h"
-#include "platform/display/TouchEvent.h"
 #include "platform/entity/Ticked.h"
 
 namespace velmorra {
@@ -68,24 +67,19 @@ class InputManager : public platform::EventDispatcher, public platform::Ticked {
 
     /// The last tilt in whole degrees; positive leans right.
     double Accangle = 0.0;
-    /// Where the main finger (or the pressed mouse) last touched the stage, in stage coordinates;
-    /// not-a-number until the first touch. The pointer control mode steers by it.
+    /// The pointer position the pointer control mode steers by. Nothing writes it, not even a touch:
+    /// it stays not-a-number, so in that mode the rocket neither turns nor burns.
     double mouseX = std::numeric_limits<double>::quiet_NaN();
     double mouseY = std::numeric_limits<double>::quiet_NaN();
-    /// Takes the main finger's position from a touch that begins or moves on the stage.
-    void pointerMoved(platform::TouchEvent& event);
 
   private:
     void setKey(std::int32_t code, bool down);
     void join();
-    /// Starts following the main finger on the stage, once there is one.
-    void followPointer();
 
     std::map<std::int32_t, bool> _keyState;
     std::map<std::int32_t, bool> _keyStateOld;
     std::map<std::int32_t, bool> _justPressed;
     std::int32_t _maxHeight = 0;
-    bool _followsPointer = false;
 };
 
 }  // namespace velmorra

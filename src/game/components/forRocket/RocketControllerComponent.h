@@ -13,7 +13,9 @@ namespace velmorra {
 
 /// "Controller" on "Rocket": each tick turns the rocket by the LEFT and RIGHT keys (a direct change of
 /// its rotation, twice as fast in space), damps its spin, and asks the current "Engine" for thrust
-/// unless the engine-off key is held. In pointer mode it turns the nose toward the pointer instead.
+/// unless the engine-off key is held. In pointer mode it turns the nose toward the input manager's
+/// pointer position instead and burns only while that lies well away; nothing sets that position, so
+/// in pointer mode the rocket keeps its heading, its engine rests and the engine-off icon shows.
 class RocketControllerComponent : public platform::TickedComponent {
   public:
     /// Spin damping per tick, degrees per second, and the nose-up window in which a spin stops, degrees.

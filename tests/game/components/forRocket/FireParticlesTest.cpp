@@ -66,21 +66,21 @@ TEST_F(FireParticlesTest, NoSmokeWhenParticlesAreOff) {
     EXPECT_FALSE(rocket()->hasComponent("bodyFire"));
 }
 
-// The default parts include the basic boosters. They hang at x ±23 with their flames at y 47, and the smoke
-// starts at a flame's tip.
+// The default parts include the basic boosters. They stand at x ±23 beside the head with their flames at y 1,
+// and the smoke starts at a flame's tip.
 TEST_F(FireParticlesTest, BoosterSmokeFollowsTheirPictureWhenItMoves) {
     RocketBuilder::createRocket();
     auto boosters = std::make_shared<BoosterComponent>();
     rocket()->addComponent(boosters, "Boosters");
     ASSERT_EQ(boosters->particles().renderers().size(), 2u);
-    expectOffset("boostFireL", {-23, 34});
-    expectOffset("boostFireR", {23, 34});
+    expectOffset("boostFireL", {-23, -12});
+    expectOffset("boostFireR", {23, -12});
 
     const auto& picture = RocketBuilder::state().boostersImg;
     picture->setPosition(picture->x() + 10, picture->y() - 5);
     boosters->updateParticlesPosition();
-    expectOffset("boostFireL", {-13, 29});
-    expectOffset("boostFireR", {33, 29});
+    expectOffset("boostFireL", {-13, -17});
+    expectOffset("boostFireR", {33, -17});
 }
 
 }  // namespace
