@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DriverLeaksIgnored.h"
 #include "host/sdl/SdlFontEngine.h"
 #include "host/sdl/SdlLibraries.h"
 #include "host/sdl/SdlRenderDevice.h"
@@ -63,6 +64,7 @@ class OffscreenDrawing : public ::testing::Test {
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 800;
 
+    [[maybe_unused]] DriverLeaksIgnored _driverLeaks;
     SdlLibraries _libraries{false};
     std::unique_ptr<platform::Run> run = std::make_unique<platform::Run>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
