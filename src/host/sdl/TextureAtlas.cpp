@@ -96,10 +96,7 @@ void TextureAtlas::release(const AtlasPlace& place) {
         const AtlasSpot& inner = place.spot;
         _pages[i].packer.release(
             {inner.x - kBorder, inner.y - kBorder, inner.width + 2 * kBorder, inner.height + 2 * kBorder});
-        // Only the white block is left.
-        if (i > 0 && _pages[i].packer.held() == 1) {
-            freePage(i);
-        }
+        trimSpares();
         return;
     }
 }
@@ -107,6 +104,22 @@ void TextureAtlas::release(const AtlasPlace& place) {
 bool TextureAtlas::holds(const SDL_Texture* texture) const {
     return std::any_of(_pages.begin(), _pages.end(),
                        [&](const Page& page) { return page.texture == texture; });
+}
+
+bool TextureAtlas::empty(std::size_t index) const {
+    // Only the white block is left.
+    return _pages[index].packer.held() == 1;
+}
+
+void TextureAtlas::trimSpares() {
+    auto spares =
+        std::count_if(_pages.begin(), _pages.end(), [](const Page& page) { return page.packer.held() == 1; });
+    for (std::size_t i = _pages.size() - 1; i > 0 && spares > 1; --i) {
+        if (empty(i)) {
+            freePage(i);
+            --spares;
+        }
+    }
 }
 
 void TextureAtlas::freePage(std::size_t index) {

@@ -21,7 +21,8 @@ struct AtlasPlace {
 /// Small pictures share a few large textures, so that a run of them is drawn by one call. Each picture
 /// is kept with a border of its own edge texels, so that filtering at its edge reads what a texture of
 /// its own would give there; each page also holds a block of white texels for solid colour, so that
-/// solid shapes join the run too. A page left holding nothing is given back, but for the first.
+/// solid shapes join the run too. One page left holding nothing is kept for the pictures to come, so
+/// that scenery passing by does not make and free a page over and over; any other is given back.
 class TextureAtlas {
   public:
     explicit TextureAtlas(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -56,6 +57,9 @@ class TextureAtlas {
     static constexpr int kWhiteMiddle = kWhiteSide / 2;
 
     Page* addPage();
+    bool empty(std::size_t index) const;
+    /// Frees empty pages but one, the first page last.
+    void trimSpares();
     void freePage(std::size_t index);
 
     SDL_Renderer* _renderer;

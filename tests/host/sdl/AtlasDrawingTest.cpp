@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "OffscreenDrawing.h"
@@ -78,6 +79,37 @@ TEST_F(AtlasDrawingTest, FilteringAtAPicturesEdgeDoesNotReachItsNeighbours) {
     }
     // 6 texels at 30.3 each way, give or take an edge row.
     EXPECT_NEAR(red_pixels, 182 * 182, 2 * 182);
+}
+
+// A page emptied is kept while it is the only empty one, so that pictures coming and going do not make
+// and free a page each time; a second empty page is given back.
+TEST_F(AtlasDrawingTest, OneEmptyPageIsKeptForThePicturesToCome) {
+    SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(
+        0, TextureAtlas::kMostWidth, TextureAtlas::kMostHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(large, nullptr);
+    TextureAtlas atlas(renderer());
+    std::vector<AtlasPlace> first;
+    std::optional<AtlasPlace> spill;
+    while (!spill) {
+        const std::optional<AtlasPlace> place = atlas.place(*large);
+        ASSERT_TRUE(place);
+        if (atlas.pages() == 2) {
+            spill = place;
+        } else {
+            first.push_back(*place);
+        }
+    }
+    atlas.release(*spill);
+    EXPECT_EQ(atlas.pages(), 2U) << "the emptied page waits";
+    const std::optional<AtlasPlace> again = atlas.place(*large);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page, spill->page) << "and is taken again";
+    atlas.release(*again);
+    for (const AtlasPlace& place : first) {
+        atlas.release(place);
+    }
+    EXPECT_EQ(atlas.pages(), 1U) << "two empty pages are one too many";
+    SDL_FreeSurface(large);
 }
 
 }  // namespace

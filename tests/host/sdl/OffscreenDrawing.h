@@ -61,6 +61,8 @@ class OffscreenDrawing : public ::testing::Test {
         return read;
     }
 
+    SDL_Renderer* renderer() const { return _renderer; }
+
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 800;
 
