@@ -53,6 +53,9 @@ FlightFigures figuresOf(const FlightRecord& record) {
     figures.timesRealTime = gameSeconds / record.cpuSeconds;
     figures.timesRealTimeByWall = gameSeconds / record.wallSeconds;
     figures.cores = record.cpuSeconds / gameSeconds;
+    const auto frames = static_cast<double>(record.frames.size());
+    figures.drawsPerFrame = static_cast<double>(record.draws) / frames;
+    figures.blendedScreensPerFrame = record.blendedScreens / frames;
     for (const auto& [stage, name] : {std::pair{Stage::Sky, "sky"}, std::pair{Stage::Space, "space"}}) {
         const double ratio = lateOverEarly(record.frames, stage);
         if (ratio > figures.lateOverEarly) {

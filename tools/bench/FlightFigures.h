@@ -18,6 +18,9 @@ struct FlightFigures {
     double slowestFrameMs = 0.0;
     /// Processor time at 30 frames a second, in cores.
     double cores = 0.0;
+    /// The renderer's calls and the screens painted with blending, a frame, when drawn.
+    double drawsPerFrame = 0.0;
+    double blendedScreensPerFrame = 0.0;
 };
 
 /// Frames of a stage left out at its start, while the move into it settles; and the length of the early

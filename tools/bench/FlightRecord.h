@@ -32,6 +32,9 @@ struct FlightRecord {
     std::int64_t processPeakKiB = 0;
     /// Resident memory every `kMemoryEveryFrames` frames of the flight, in KiB.
     std::vector<std::int64_t> residentKiB;
+    /// The renderer's calls and the screens painted with blending, summed over the drawn frames.
+    std::int64_t draws = 0;
+    double blendedScreens = 0.0;
     /// "" when the flight reached Mars, else why not.
     std::string error;
 };

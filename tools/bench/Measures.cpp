@@ -95,11 +95,34 @@ std::optional<FirstPicture> Measures::emptyWindowStart(std::string& error) const
 }
 
 FlightReport Measures::flight(bool drawn) const {
-    FlightReport report;
-    std::vector<std::string> args{(_build / "velmorra-bench").string(), "fly"};
     if (drawn) {
-        args.push_back("--draw");
+        return played({"fly", "--draw"}, true);
     }
+    return played({"fly"}, false);
+}
+
+FlightReport Measures::idleHangar() const {
+    return played({"hangar"}, true);
+}
+
+std::optional<double> Measures::emptyWindowCores(std::string& error) const {
+    constexpr double kFramesPerSecond = 30.0;
+    const ChildResult ran = runChild(
+        {(_build / "velmorra-bench-window").string(), "--frames", std::to_string(kWindowFrames)}, kSoftwareGl,
+        kStartLimit + std::chrono::seconds(kWindowFrames / static_cast<int>(kFramesPerSecond)));
+    const auto json = nlohmann::json::parse(ran.output, nullptr, false);
+    const double cpu = json.is_discarded() ? 0.0 : json.value("cpuSeconds", 0.0);
+    if (ran.status != 0 || cpu <= 0.0) {
+        error = "the empty window failed (status " + std::to_string(ran.status) + ")";
+        return std::nullopt;
+    }
+    return cpu / (static_cast<double>(kWindowFrames) / kFramesPerSecond);
+}
+
+FlightReport Measures::played(const std::vector<std::string>& mode, bool drawn) const {
+    FlightReport report;
+    std::vector<std::string> args{(_build / "velmorra-bench").string()};
+    args.insert(args.end(), mode.begin(), mode.end());
     std::vector<std::string> environment = kSoftwareGl;
     if (drawn && std::getenv("DISPLAY") != nullptr) {
         // Drawn in a hidden window on the display, as the game draws, rather than on the offscreen
@@ -109,7 +132,8 @@ FlightReport Measures::flight(bool drawn) const {
     const ChildResult ran = runChild(args, environment, kFlightLimit);
     const auto json = nlohmann::json::parse(ran.output, nullptr, false);
     if (ran.status != 0 || json.is_discarded()) {
-        report.error = "the flight program failed (status " + std::to_string(ran.status) + ")";
+        report.error =
+            "velmorra-bench " + mode.front() + " failed (status " + std::to_string(ran.status) + ")";
         return report;
     }
     report.error = json.value("error", "");
@@ -121,6 +145,8 @@ FlightReport Measures::flight(bool drawn) const {
     report.figures.lateOverEarlyStage = json.value("lateOverEarlyStage", "");
     report.figures.slowestFrameMs = json.value("slowestFrameMs", 0.0);
     report.figures.cores = json.value("cores", 0.0);
+    report.figures.drawsPerFrame = json.value("drawsPerFrame", 0.0);
+    report.figures.blendedScreensPerFrame = json.value("blendedScreensPerFrame", 0.0);
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FlightFigures.h"
 
@@ -34,13 +35,21 @@ class Measures {
     std::optional<FirstPicture> emptyWindowStart(std::string& error) const;
     /// A flight to Mars by this benchmark's own flight mode, drawn (software GL) or not.
     FlightReport flight(bool drawn) const;
+    /// Twelve seconds in the hangar, touching nothing, drawn with software GL.
+    FlightReport idleHangar() const;
+    /// The processor time of the empty window at 30 frames a second, in cores, over `kWindowFrames`
+    /// frames after its first.
+    std::optional<double> emptyWindowCores(std::string& error) const;
     /// The bytes `cmake --install` puts down.
     std::optional<std::uintmax_t> installedBytes(std::string& error) const;
 
     static constexpr int kLaunches = 5;
+    static constexpr int kWindowFrames = 360;
 
   private:
     std::optional<FirstPicture> firstPicture(const std::vector<std::string>& args, std::string& error) const;
+    /// Runs this benchmark's program in one of its modes of play and reads its report.
+    FlightReport played(const std::vector<std::string>& mode, bool drawn) const;
 
     std::filesystem::path _build;
 };

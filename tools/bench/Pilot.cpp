@@ -32,6 +32,14 @@ constexpr const char* kToLaunch[] = {
     "until rocket.started == true 400",     "press Bmove",
 };
 
+/// From the intro to the hangar, left to settle.
+constexpr const char* kToHangar[] = {
+    R"(until screen == "main_m_scr" 2000)",
+    "tap skip1",
+    "tap playBtn",
+    "frames 60",
+};
+
 /// How far the nose may lean before the tilt is full, in degrees.
 constexpr double kFullTiltDegrees = 20.0;
 
@@ -77,7 +85,7 @@ std::filesystem::path makeSaveFolder(std::string& error) {
 
 }  // namespace
 
-FlightRecord Pilot::fly() {
+FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame) {
     FlightRecord record;
     const std::filesystem::path folder = makeSaveFolder(record.error);
     if (!record.error.empty()) {
@@ -95,7 +103,7 @@ FlightRecord Pilot::fly() {
         game.start(velmorra::createApplication());
         host::PlaySession session(game);
         host::OffscreenCamera& camera = platform::Run::current().single<host::OffscreenCamera>();
-        for (const char* line : kToLaunch) {
+        for (const char* line : lines) {
             if (const std::string answer = session.runLine(line); host::PlaySession::isError(answer)) {
                 record.error = line + std::string(": ") + answer;
                 return record;
@@ -109,23 +117,17 @@ FlightRecord Pilot::fly() {
         record.peakKiB = record.residentKiB.back();
         const double wallStart = seconds(CLOCK_MONOTONIC);
         const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
-        int onMars = 0;
-        while (record.error.empty() && onMars < kFramesOnMars) {
-            if (record.frames.size() >= static_cast<std::size_t>(kMostFrames)) {
-                record.error = "the rocket did not reach Mars";
-                break;
-            }
-            steer(game);
+        while (record.error.empty() && frame(game, record)) {
             const double began = seconds(CLOCK_MONOTONIC);
             const double threadBegan = seconds(CLOCK_THREAD_CPUTIME_ID);
             game.runFrames(1);
             if (_draw) {
                 record.error = camera.draw(game.stage());
+                record.draws += camera.lastFrame().draws;
+                record.blendedScreens += camera.lastFrame().blendedScreens;
             }
-            const Stage stage = currentStage();
-            record.frames.push_back({stage, nanosecondsSince(began, CLOCK_MONOTONIC),
+            record.frames.push_back({currentStage(), nanosecondsSince(began, CLOCK_MONOTONIC),
                                      nanosecondsSince(threadBegan, CLOCK_THREAD_CPUTIME_ID)});
-            onMars += stage == Stage::Mars ? 1 : 0;
             if (record.frames.size() % kMemoryEveryFrames == 0) {
                 record.residentKiB.push_back(residentMemoryKiB());
                 record.peakKiB = std::max(record.peakKiB, record.residentKiB.back());
@@ -139,6 +141,27 @@ FlightRecord Pilot::fly() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return record;
+}
+
+FlightRecord Pilot::fly() {
+    return play(kToLaunch, [onMars = 0](host::HeadlessHost& game, FlightRecord& record) mutable {
+        onMars += !record.frames.empty() && record.frames.back().stage == Stage::Mars ? 1 : 0;
+        if (onMars >= kFramesOnMars) {
+            return false;
+        }
+        if (record.frames.size() >= static_cast<std::size_t>(kMostFrames)) {
+            record.error = "the rocket did not reach Mars";
+            return false;
+        }
+        steer(game);
+        return true;
+    });
+}
+
+FlightRecord Pilot::idleInHangar(int frames) {
+    return play(kToHangar, [frames](host::HeadlessHost& /*game*/, FlightRecord& record) {
+        return record.frames.size() < static_cast<std::size_t>(frames);
+    });
 }
 
 }  // namespace bench

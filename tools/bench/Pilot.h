@@ -1,8 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
 
 #include "FlightRecord.h"
+
+namespace host {
+class HeadlessHost;
+}
 
 namespace bench {
 
@@ -14,6 +20,8 @@ class Pilot {
     Pilot(std::filesystem::path assets, bool draw) : _assets(std::move(assets)), _draw(draw) {}
 
     FlightRecord fly();
+    /// Goes to the hangar and stays there, touching nothing, for `frames` frames after it settles.
+    FlightRecord idleInHangar(int frames);
 
     /// Game time spent on Mars before the flight counts as done, in frames (30 a second).
     static constexpr int kFramesOnMars = 900;
@@ -21,6 +29,12 @@ class Pilot {
     static constexpr int kMostFrames = 60000;
 
   private:
+    /// Before each timed frame: false to stop; it may steer, or set the record's error.
+    using Frame = std::function<bool(host::HeadlessHost&, FlightRecord&)>;
+
+    /// Plays the lines, then times frames, drawing each when asked, for as long as `frame` says.
+    FlightRecord play(std::span<const char* const> lines, const Frame& frame);
+
     std::filesystem::path _assets;
     bool _draw;
 };

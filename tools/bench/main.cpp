@@ -1,5 +1,6 @@
 // Measures the game against its limits of speed, memory, start-up and size, side by side in one run, and
-// prints one table. `velmorra-bench fly [--draw]` is the flight it runs in a program of its own.
+// prints one table. `velmorra-bench fly [--draw]` is the flight it runs in a program of its own, and
+// `velmorra-bench hangar` the idle hangar, drawn.
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,10 @@ constexpr double kMostExtraMiB = 64.0;
 constexpr double kSlowestFrameMs = 33.0;
 constexpr double kMostCores = 0.5;
 constexpr double kMostInstalledMiB = 20.0;
+constexpr double kMostHangarOverWindow = 1.5;
+constexpr double kMostFlightOverWindow = 3.0;
+/// Twelve seconds in the hangar, at 30 frames a second.
+constexpr int kHangarFrames = 360;
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 
@@ -61,8 +66,8 @@ nlohmann::json slowestFrames(const bench::FlightRecord& record) {
     return list;
 }
 
-int fly(bool draw) {
-    const bench::FlightRecord record = bench::Pilot(buildFolder() / "assets", draw).fly();
+/// Prints a timed stretch of play as one line of JSON, for the benchmark that started this program.
+int report(const bench::FlightRecord& record) {
     const bench::FlightFigures figures = bench::figuresOf(record);
     const nlohmann::json report = {
         {"error", record.error},
@@ -74,6 +79,8 @@ int fly(bool draw) {
         {"lateOverEarlyStage", figures.lateOverEarlyStage},
         {"slowestFrameMs", figures.slowestFrameMs},
         {"cores", figures.cores},
+        {"drawsPerFrame", figures.drawsPerFrame},
+        {"blendedScreensPerFrame", figures.blendedScreensPerFrame},
         {"slowest", slowestFrames(record)},
         {"processPeakKiB", record.processPeakKiB},
         {"residentKiB", record.residentKiB},
@@ -105,6 +112,22 @@ void flightRows(const bench::Measures& measures, std::vector<bench::Row>& rows) 
     }
 }
 
+const std::string kFlightOverWindowWhat = "CPU in flight, software GL, against empty window";
+
+void hangarRow(const bench::FlightReport& hangar, const std::optional<double>& windowCores,
+               const std::string& windowError, std::vector<bench::Row>& rows) {
+    const std::string what = "Idle hangar, software GL, against empty window";
+    if (!hangar.error.empty() || !windowCores) {
+        rows.push_back(failed(what, "<= 1.5x", hangar.error.empty() ? windowError : hangar.error));
+        return;
+    }
+    const double ratio = hangar.figures.cores / *windowCores;
+    rows.push_back({what,
+                    format("%.2fx", ratio) + format(" (%.3f", hangar.figures.cores) +
+                        format(" / %.3f core)", *windowCores),
+                    "<= 1.5x", ratio <= kMostHangarOverWindow});
+}
+
 void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
     std::string error;
     std::fputs("velmorra-bench: starting the game and an empty window, in turn\n", stderr);
@@ -121,6 +144,11 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
         rows.push_back(failed(startWhat, "<= 2x", error));
     }
 
+    std::fputs("velmorra-bench: an empty window, then an idle hangar, with software GL\n", stderr);
+    std::string windowError;
+    const std::optional<double> windowCores = measures.emptyWindowCores(windowError);
+    hangarRow(measures.idleHangar(), windowCores, windowError, rows);
+
     std::fputs("velmorra-bench: flying to Mars, drawing with software GL\n", stderr);
     const bench::FlightReport drawn = measures.flight(true);
     const std::string memoryWhat = "Peak memory over a flight to Mars, above empty window";
@@ -130,6 +158,7 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
         rows.push_back(failed(memoryWhat, "<= 64 MiB", drawn.error));
         rows.push_back(failed(slowWhat, "< 33 ms", drawn.error));
         rows.push_back(failed(cpuWhat, "< 0.5 core", drawn.error));
+        rows.push_back(failed(kFlightOverWindowWhat, "<= 3x", drawn.error));
         return;
     }
     if (window) {
@@ -146,6 +175,17 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
                     drawn.figures.slowestFrameMs < kSlowestFrameMs});
     rows.push_back(
         {cpuWhat, format("%.2f core", drawn.figures.cores), "< 0.5 core", drawn.figures.cores < kMostCores});
+    if (!windowCores) {
+        rows.push_back(failed(kFlightOverWindowWhat, "<= 3x", windowError));
+        return;
+    }
+    const bench::FlightFigures& f = drawn.figures;
+    const double ratio = f.cores / *windowCores;
+    rows.push_back({kFlightOverWindowWhat,
+                    format("%.2fx", ratio) + format(" (%.3f", f.cores) +
+                        format(" / %.3f core;", *windowCores) + format(" %.0f draws,", f.drawsPerFrame) +
+                        format(" %.2f screens blended a frame)", f.blendedScreensPerFrame),
+                    "<= 3x", ratio <= kMostFlightOverWindow});
 }
 
 void sizeRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
@@ -166,7 +206,11 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (!args.empty() && args.front() == "fly") {
-            return fly(args.size() > 1 && args[1] == "--draw");
+            const bool draw = args.size() > 1 && args[1] == "--draw";
+            return report(bench::Pilot(buildFolder() / "assets", draw).fly());
+        }
+        if (!args.empty() && args.front() == "hangar") {
+            return report(bench::Pilot(buildFolder() / "assets", true).idleInHangar(kHangarFrames));
         }
         if (!args.empty()) {
             std::fputs("usage: velmorra-bench\n", stderr);

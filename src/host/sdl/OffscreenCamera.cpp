@@ -64,6 +64,7 @@ std::string OffscreenCamera::shoot(platform::Stage& stage, const std::string& fi
     }
     _video->device->beginFrame();
     stage.render(*_video->device);
+    _video->device->flush();
     SDL_Surface* picture =
         SDL_CreateRGBSurfaceWithFormat(0, _video->width, _video->height, 32, SDL_PIXELFORMAT_RGBA32);
     if (picture == nullptr) {
@@ -80,6 +81,10 @@ std::string OffscreenCamera::shoot(platform::Stage& stage, const std::string& fi
     // Presenting ends the frame, so the next shot starts clean.
     _video->device->present();
     return why;
+}
+
+FrameFigures OffscreenCamera::lastFrame() const {
+    return _video ? _video->device->lastFrame() : FrameFigures{};
 }
 
 std::string OffscreenCamera::draw(platform::Stage& stage) {

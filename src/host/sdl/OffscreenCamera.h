@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "host/sdl/FrameFigures.h"
+
 namespace platform {
 class Stage;
 }
@@ -23,7 +25,10 @@ class OffscreenCamera {
     /// Draws the stage at the size of its screen and writes it to `file` as PNG; "" or why it failed.
     std::string shoot(platform::Stage& stage, const std::string& file);
     /// Draws the stage and presents it, as a window's frame would, keeping no picture; "" or why not.
+    /// A frame the same as the last one drawn is not drawn again.
     std::string draw(platform::Stage& stage);
+    /// What the last shot or drawn frame put on the screen.
+    FrameFigures lastFrame() const;
 
   private:
     std::string open(int width, int height);

@@ -142,6 +142,10 @@ int runSdlHost(const Options& options) {
         input.pump();
         if (input.takeResized()) {
             layout(window, renderer, input, *stage);
+            renderer.redrawNext();
+        }
+        if (input.takeExposed()) {
+            renderer.redrawNext();
         }
     });
     FramePacer pacer(window.vsync() ? window.refreshRate() : 0.0);
@@ -155,8 +159,9 @@ int runSdlHost(const Options& options) {
         loop.runFrame(&renderer);
         audio.feed();
         const FramePacer::Duration began = sinceStart(start);
-        renderer.present();
-        pacer.presented(began, sinceStart(start));
+        if (renderer.present()) {
+            pacer.presented(began, sinceStart(start));
+        }
     }
     application->quit();
     platform::Device::current().records->flushPending();

@@ -69,6 +69,12 @@ bool SdlInput::takeResized() {
     return resized;
 }
 
+bool SdlInput::takeExposed() {
+    const bool exposed = _exposed;
+    _exposed = false;
+    return exposed;
+}
+
 void SdlInput::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -85,9 +91,15 @@ void SdlInput::handle(const SDL_Event& event) {
         case SDL_QUIT:
             _quit = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _exposed = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 _resized = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                _exposed = true;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 setFocus(false);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -38,6 +38,8 @@ class SdlInput {
     bool quitRequested() const { return _quit; }
     /// The window changed size since the last call.
     bool takeResized();
+    /// Whether the window's picture was lost (exposed, or the renderer's targets reset) since last asked.
+    bool takeExposed();
 
   private:
     void handle(const SDL_Event& event);
@@ -57,6 +59,7 @@ class SdlInput {
     bool _focused = true;
     bool _quit = false;
     bool _resized = false;
+    bool _exposed = false;
 
     static constexpr int kMouseFinger = 0;
     static constexpr int kBoostFinger = 1001;

@@ -28,9 +28,14 @@ SDL_BlendMode blendOf(platform::BlendMode mode) {
 bool adds(const platform::Rgba& add) {
     return add.red > 0.0F || add.green > 0.0F || add.blue > 0.0F;
 }
+
+SDL_ScaleMode scaleOf(const platform::DrawStyle& style) {
+    return style.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _reader(loadSurface) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : _renderer(renderer), _atlas(std::make_shared<TextureAtlas>(renderer)), _reader(loadSurface) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -40,11 +45,23 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
 void SdlRenderDevice::setArea(const platform::Rect& area) {
+    if (area != _area) {
+        _redraw = true;
+    }
     _area = area;
 }
 
 void SdlRenderDevice::beginFrame() {
     _reader.endFrame();
+    _frame.clear(screenWidth(), screenHeight());
+    _drawn = false;
+}
+
+void SdlRenderDevice::flush() {
+    if (_drawn) {
+        return;
+    }
+    _drawn = true;
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -54,13 +71,26 @@ void SdlRenderDevice::beginFrame() {
     SDL_RenderSetViewport(_renderer, &viewport);
     const SDL_Rect clip{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(_renderer, &clip);
+    for (const DrawBatch& batch : _frame.batches()) {
+        submit(batch);
+    }
 }
 
-void SdlRenderDevice::present() {
+bool SdlRenderDevice::present() {
+    if (!_drawn && !_redraw && _frame == _shown) {
+        _figures = {};
+        return false;
+    }
+    flush();
     SDL_RenderPresent(_renderer);
+    _figures = {static_cast<int>(_frame.batches().size()), _frame.blendedScreens()};
+    std::swap(_frame, _shown);
+    _redraw = false;
+    return true;
 }
 
-std::vector<std::uint8_t> SdlRenderDevice::readPixels() const {
+std::vector<std::uint8_t> SdlRenderDevice::readPixels() {
+    flush();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(screenWidth()) * screenHeight() * 4);
     const SDL_Rect whole{0, 0, screenWidth(), screenHeight()};
     if (SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, pixels.data(), screenWidth() * 4) !=
@@ -90,7 +120,7 @@ std::shared_ptr<platform::Texture> SdlRenderDevice::createTexture(const platform
     if (!source.path.empty()) {
         reload = [file = source.filesOnly(), halvings] { return loadSurface(file, halvings); };
     }
-    auto texture = std::make_shared<SdlTexture>(_renderer, surface, std::move(reload));
+    auto texture = std::make_shared<SdlTexture>(_renderer, surface, std::move(reload), _atlas);
     if (!texture->ok()) {
         return nullptr;
     }
@@ -107,57 +137,87 @@ bool SdlRenderDevice::prepareTexture(const platform::ImageSource& source, int ha
     return _reader.prepare(source, halvings, width * height * kBytesPerTexel);
 }
 
+void SdlRenderDevice::fill(std::span<const platform::Vertex> vertices, std::span<const int> indices,
+                           const platform::DrawStyle& style) {
+    // A solid colour takes its add directly; only a picture needs the second pass.
+    platform::Rgba fill = style.multiply;
+    fill.red += style.add.red;
+    fill.green += style.add.green;
+    fill.blue += style.add.blue;
+    const SDL_Color base = colour(fill);
+    // Following pictures of a page, it is drawn from the page's white texels and joins their run; any
+    // filter reads white there.
+    const std::vector<DrawBatch>& batches = _frame.batches();
+    SDL_Texture* page =
+        !batches.empty() && _atlas->holds(batches.back().texture) ? batches.back().texture : nullptr;
+    const SDL_ScaleMode scale = page != nullptr ? batches.back().scale : scaleOf(style);
+    const float white = TextureAtlas::whiteCoordinate();
+    _scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        _scratch[i].position = {vertices[i].x, vertices[i].y};
+        _scratch[i].color = base;
+        _scratch[i].tex_coord = page != nullptr ? SDL_FPoint{white, white} : SDL_FPoint{0.0F, 0.0F};
+    }
+    _frame.add(page, blendOf(style.blend), scale, _scratch, indices, 0, nullptr);
+}
+
 void SdlRenderDevice::drawTriangles(const platform::Texture* texture,
                                     std::span<const platform::Vertex> vertices, std::span<const int> indices,
                                     const platform::DrawStyle& style) {
     if (vertices.empty()) {
         return;
     }
+    if (texture == nullptr) {
+        fill(vertices, indices, style);
+        return;
+    }
     // Only this device makes the textures it is given.
     auto* sdlTexture = const_cast<SdlTexture*>(static_cast<const SdlTexture*>(texture));
-    const bool addPass = adds(style.add);
-    platform::Rgba fill = style.multiply;
-    if (sdlTexture == nullptr && addPass) {
-        // A solid colour takes its add directly; only a picture needs the second pass.
-        fill.red += style.add.red;
-        fill.green += style.add.green;
-        fill.blue += style.add.blue;
-    }
+    const SDL_Color base = colour(style.multiply);
     _scratch.resize(vertices.size());
-    const SDL_Color base = colour(fill);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         _scratch[i].position = {vertices[i].x, vertices[i].y};
         _scratch[i].color = base;
-        _scratch[i].tex_coord = {vertices[i].u, vertices[i].v};
+        _scratch[i].tex_coord = sdlTexture->onTexture(vertices[i].u, vertices[i].v, !style.smooth);
     }
-    const SDL_BlendMode blend = blendOf(style.blend);
-    if (sdlTexture == nullptr) {
-        SDL_SetRenderDrawBlendMode(_renderer, blend);
-        submit(nullptr, _scratch, indices);
-        return;
+    SDL_BlendMode blend = blendOf(style.blend);
+    if (blend == SDL_BLENDMODE_BLEND && base.a == SDL_ALPHA_OPAQUE && sdlTexture->opaque()) {
+        // Every texel covers what lies below it, as blending would.
+        blend = SDL_BLENDMODE_NONE;
     }
-    const SDL_ScaleMode scale = style.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    SDL_SetTextureScaleMode(sdlTexture->texture(), scale);
-    SDL_SetTextureBlendMode(sdlTexture->texture(), blend);
-    submit(sdlTexture->texture(), _scratch, indices);
-    if (!addPass) {
+    const SDL_ScaleMode scale = scaleOf(style);
+    std::shared_ptr<const void> keep = sdlTexture->shared_from_this();
+    _frame.add(sdlTexture->texture(), blend, scale, _scratch, indices, sdlTexture->serial(), keep);
+    if (!adds(style.add)) {
         return;
     }
     if (SDL_Texture* white = sdlTexture->silhouette()) {
         const SDL_Color added =
             colour({style.add.red, style.add.green, style.add.blue, style.multiply.alpha});
-        for (auto& vertex : _scratch) {
-            vertex.color = added;
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            _scratch[i].color = added;
+            _scratch[i].tex_coord = {vertices[i].u, vertices[i].v};
         }
-        SDL_SetTextureScaleMode(white, scale);
-        submit(white, _scratch, indices);
+        _frame.add(white, SDL_BLENDMODE_ADD, scale, _scratch, indices, sdlTexture->serial(), std::move(keep));
     }
 }
 
-void SdlRenderDevice::submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                             std::span<const int> indices) {
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+void SdlRenderDevice::submit(const DrawBatch& batch) {
+    if (batch.texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(_renderer, batch.blend);
+    } else {
+        SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(batch.texture, &current) != 0 || current != batch.scale) {
+            // The filter is the texture's, not the call's: calls already queued keep theirs.
+            SDL_RenderFlush(_renderer);
+            SDL_SetTextureScaleMode(batch.texture, batch.scale);
+        }
+    }
+    const std::vector<SDL_Vertex>& vertices = _frame.vertices();
+    const std::vector<int>& indices = _frame.indices();
+    SDL_RenderGeometry(_renderer, batch.texture, vertices.data() + batch.firstVertex, batch.vertexCount,
+                       indices.data() + batch.firstIndex, batch.indexCount);
 }
 
 }  // namespace host

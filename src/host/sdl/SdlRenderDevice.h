@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "host/sdl/DrawList.h"
+#include "host/sdl/FrameFigures.h"
 #include "host/sdl/PictureReader.h"
+#include "host/sdl/TextureAtlas.h"
 #include "platform/core/Geometry.h"
 #include "platform/display/RenderDevice.h"
 
@@ -17,6 +20,11 @@ namespace host {
 /// Draws the display tree through SDL's renderer: textured triangles with the colour multiply in the
 /// vertex colours, and the colour add as a second, additive pass of a white copy of the picture.
 /// Everything is drawn inside the screen area of the window, at its real pixel size.
+///
+/// A frame's drawing is gathered into a list and put on the screen when it is presented, small pictures
+/// sharing atlas pages so that runs of them go in one call, opaque pictures drawn without blending. A
+/// frame whose list is the same as the one on the screen is not drawn again, unless the picture on the
+/// screen was lost or changed by other means (`redrawNext`).
 class SdlRenderDevice final : public platform::RenderDevice {
   public:
     /// The renderer belongs to the window and must outlive this device and its textures.
@@ -25,11 +33,18 @@ class SdlRenderDevice final : public platform::RenderDevice {
 
     /// Where the screen lies in the render target, in its pixels; set when the window changes.
     void setArea(const platform::Rect& area);
-    /// Clears the target (the bars black) and readies the screen area for a frame.
+    /// Starts gathering a frame.
     void beginFrame();
-    void present();
+    /// Draws the frame on the target, the bars black, when it has not been drawn yet; for reading it back.
+    void flush();
+    /// Shows the frame; false when it is the picture already shown and so was neither drawn nor presented.
+    bool present();
+    /// The next frame is drawn and presented whatever it holds: the window was exposed or resized.
+    void redrawNext() { _redraw = true; }
+    void invalidate() override { redrawNext(); }
     /// What the screen area holds now, RGBA rows top to bottom; call before `present`.
-    std::vector<std::uint8_t> readPixels() const;
+    std::vector<std::uint8_t> readPixels();
+    const FrameFigures& lastFrame() const { return _figures; }
 
     int screenWidth() const override;
     int screenHeight() const override;
@@ -41,11 +56,19 @@ class SdlRenderDevice final : public platform::RenderDevice {
                        std::span<const int> indices, const platform::DrawStyle& style) override;
 
   private:
-    void submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
+    void fill(std::span<const platform::Vertex> vertices, std::span<const int> indices,
+              const platform::DrawStyle& style);
+    void submit(const DrawBatch& batch);
 
     SDL_Renderer* _renderer;
     platform::Rect _area;
+    std::shared_ptr<TextureAtlas> _atlas;
     std::vector<SDL_Vertex> _scratch;
+    DrawList _frame;
+    DrawList _shown;
+    bool _drawn = false;
+    bool _redraw = true;
+    FrameFigures _figures;
     PictureReader _reader;
 };
 

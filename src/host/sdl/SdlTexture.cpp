@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +63,24 @@ SDL_Surface* halve(SDL_Surface* source) {
     return half;
 }
 
+bool allOpaque(const SDL_Surface& rgba) {
+    constexpr std::uint8_t kOpaque = 0xFF;
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x) {
+            if (row[x * kChannels + 3] != kOpaque) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
 SDL_Surface* readPicture(const std::string& path) {
     SDL_Surface* surface = toRgba(IMG_Load(path.c_str()));
     if (surface == nullptr) {
@@ -102,13 +121,22 @@ SDL_Surface* loadSurface(const platform::ImageSource& source, int halvings) {
     return surface;
 }
 
-SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface, Reload reload)
+SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Surface* surface, Reload reload,
+                       std::shared_ptr<TextureAtlas> atlas)
     : _renderer(renderer),
       _surface(surface),
       _reload(std::move(reload)),
+      _atlas(std::move(atlas)),
       _width(surface->w),
-      _height(surface->h) {
-    _texture = SDL_CreateTextureFromSurface(renderer, surface);
+      _height(surface->h),
+      _opaque(allOpaque(*surface)),
+      _serial(nextSerial()) {
+    if (_atlas) {
+        _place = _atlas->place(*surface);
+    }
+    if (!_place) {
+        _texture = SDL_CreateTextureFromSurface(renderer, surface);
+    }
     if (_texture != nullptr) {
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     }
@@ -125,7 +153,26 @@ SdlTexture::~SdlTexture() {
     if (_texture != nullptr) {
         SDL_DestroyTexture(_texture);
     }
+    if (_place) {
+        _atlas->release(*_place);
+    }
     SDL_FreeSurface(_surface);
+}
+
+SDL_FPoint SdlTexture::onTexture(float u, float v, bool nearest) const {
+    if (!_place) {
+        return {u, v};
+    }
+    // A picture drawn half a pixel off its texels puts pixel centres on the line between two texels, and
+    // the nearest one is then a matter of rounding. A page's larger coordinates round differently from a
+    // texture of the picture's own, and would pick now one side, now the other, ragging the edges of
+    // text; nudged this far towards the origin, the picks fall as they do on a texture of its own.
+    constexpr float kNearestNudgeTexels = -1.0F / 256.0F;
+    const float nudge = nearest ? kNearestNudgeTexels : 0.0F;
+    constexpr auto kSide = static_cast<float>(TextureAtlas::kPageSide);
+    const AtlasSpot& spot = _place->spot;
+    return {(static_cast<float>(spot.x) + u * static_cast<float>(spot.width) + nudge) / kSide,
+            (static_cast<float>(spot.y) + v * static_cast<float>(spot.height) + nudge) / kSide};
 }
 
 SDL_Texture* SdlTexture::silhouette() {

@@ -83,6 +83,9 @@ class RenderDevice {
     /// meanwhile starts on it and `createTexture` finds it read. False when the device will not read it
     /// ahead (it may be asked again later); this one never does.
     virtual bool prepareTexture(const ImageSource& /*source*/, int /*halvings*/) { return false; }
+    /// Says that the next frame must be painted afresh even where it draws what the last one drew, since
+    /// how the stage draws has changed (its render quality). A device that paints every frame ignores it.
+    virtual void invalidate() {}
 
     /// Draws a list of triangles (three vertices each, or indexed by `indices` when it is not empty).
     /// `texture` may be null for solid colour.

@@ -310,6 +310,9 @@ void Stage::broadcastFrameEnd() {
 void Stage::render(RenderDevice& device) {
     setScreenSize(device.screenWidth(), device.screenHeight());
     const Matrix toScreen{_screenWidth / kSceneWidth, 0.0, 0.0, _screenHeight / kSceneHeight, 0.0, 0.0};
+    if (_context && _context->quality() != _quality) {
+        device.invalidate();
+    }
     _context = std::make_unique<RenderContext>(device, toScreen, _quality, &_shelf);
     DisplayObject::render(*_context);
     _shelf.endFrame();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DriverLeaksIgnored.h"
 #include "host/DemoApplication.h"
 #include "host/sdl/SdlFontEngine.h"
 #include "host/sdl/SdlInput.h"
@@ -16,10 +17,6 @@
 #include "host/sdl/SdlWindow.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/core/Run.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 extern char** environ;
 
@@ -64,21 +61,6 @@ class XServer {
   private:
     pid_t _pid = 0;
     bool _ready = false;
-};
-
-/// The GL driver that a real window loads keeps allocations past exit, from a module that has been
-/// unloaded by then and so cannot be named in a suppression; they are not the game's. The leak check
-/// looks away while the window exists.
-class DriverLeaksIgnored {
-  public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverLeaksIgnored() {
-        __lsan_disable();
-    }
-    ~DriverLeaksIgnored() {
-        __lsan_enable();
-    }
-#endif
 };
 
 /// Counts pixels of the screen near a colour.
