@@ -13,12 +13,9 @@
 
 #include "HeadlessGameFixture.h"
 #include "UniqueTestFolder.h"
+#include "host/sdl/DriverLeaksIgnored.h"
 #include "platform/entity/ScreenManager.h"
 #include "upg_ach_game/Screens.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace velmorra {
 namespace {
@@ -34,21 +31,6 @@ constexpr int kRowsRight = 462;
 constexpr int kGaps = 5;
 /// How far two pixels of one line of a plain vertical gradient may differ, per channel.
 constexpr int kPlainTolerance = 3;
-
-/// The GL driver that the offscreen renderer loads at the first picture keeps allocations past exit,
-/// from a module unloaded by then that no suppression can name; they are not the game's. The leak
-/// check looks away while the picture is taken.
-class DriverLeaksIgnored {
-  public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverLeaksIgnored() {
-        __lsan_disable();
-    }
-    ~DriverLeaksIgnored() {
-        __lsan_enable();
-    }
-#endif
-};
 
 /// A picture read back as RGBA, one byte a channel.
 class Picture {
@@ -95,7 +77,7 @@ TEST_F(HangarBackdropTest, TheGapsBetweenTheUpgradeRowsArePlain) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "hangar.png";
     {
-        [[maybe_unused]] DriverLeaksIgnored driverLeaks;
+        [[maybe_unused]] host::DriverLeaksIgnored driverLeaks;
         ASSERT_EQ(host->shot(file.string()), "");
     }
     const Picture picture(file);
