@@ -5,6 +5,9 @@
 #include "game/FlightFixture.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/gui/FlightWindowFixture.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "info/checkpoints/ChechpointsManager.h"
 #include "platform/display/TouchEvent.h"
 
 namespace velmorra {
@@ -166,6 +169,45 @@ TEST_F(FlightDisplayTest, SelfDestructActsOnlyWhileAStartedFlightTicks) {
     EXPECT_TRUE(RocketBuilder::state().bodyDetached);
     EXPECT_EQ(window->descendant<platform::MovieClip>("hpPanel.selfDestrBar")->currentLabel(), "hide");
     ASSERT_TRUE(runUntil([] { return flight()->hasComponent("res_delay"); }, 5));
+}
+
+TEST_F(FlightDisplayTest, CheckpointAndRecordMarksSitOnTheHeightStripInsideTheScene) {
+    // A stored record of 100,000 ft is 20,000 px, a third of the way up the sky's scale.
+    RocketInfo::statistic().maxHeight->initValue(100000);
+    launch();
+    const auto bar = window->descendant<platform::DisplayObjectContainer>("heightBar");
+    const platform::Rect strip = part("heightBar.heightDisplay")->getBounds(*window);
+    const auto* pending = RocketInfo::info().checkpt->getCheckpoints(ChechpointsManager::SKY);
+    ASSERT_TRUE(pending && !pending->empty());
+
+    struct Mark {
+        std::shared_ptr<platform::DisplayObject> clip;
+        double heightPx;
+    };
+    std::vector<Mark> marks;
+    for (const auto& checkpoint : *pending) {
+        marks.push_back({checkpoint->image(), checkpoint->height});
+    }
+    std::shared_ptr<platform::DisplayObject> record;
+    for (const auto& child : bar->children()) {
+        const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+        if (clip && clip->definition() && clip->definition()->name == "RecordBarImg") {
+            record = clip;
+        }
+    }
+    marks.push_back({record, 20000});
+    for (const Mark& mark : marks) {
+        ASSERT_TRUE(mark.clip) << mark.heightPx;
+        ASSERT_EQ(mark.clip->parent(), bar.get());
+        EXPECT_NEAR(mark.clip->y(), 517 - 460 * mark.heightPx / 60000, 1e-9);
+        // Across the strip, its middle on the strip's, and all of it on the 480 px scene.
+        const platform::Rect box = mark.clip->getBounds(*window);
+        EXPECT_NEAR(box.x + box.width / 2, strip.x + strip.width / 2, 0.5) << mark.heightPx;
+        EXPECT_LE(box.left(), strip.left()) << mark.heightPx;
+        EXPECT_GE(box.right(), strip.right()) << mark.heightPx;
+        EXPECT_GE(box.left(), 0) << mark.heightPx;
+        EXPECT_LE(box.right(), 480) << mark.heightPx;
+    }
 }
 
 }  // namespace
