@@ -13,6 +13,7 @@
 
 #include "HeadlessGameFixture.h"
 #include "game/Game.h"
+#include "game/builders/GameBuilder.h"
 #include "game/builders/RocketBuilder.h"
 #include "game/components/forHelp/FlightHelpPage.h"
 #include "game/components/gameHelpers/LibraryClip.h"
@@ -29,6 +30,7 @@
 #include "platform/entity/EntityRegistry.h"
 #include "platform/entity/ProcessManager.h"
 #include "platform/entity/ScreenManager.h"
+#include "platform/physics/PhysicsBodyComponent.h"
 #include "support/data/UserData.h"
 #include "support/engine/SoundCategory.h"
 #include "support/engine/SoundManager.h"
@@ -172,6 +174,47 @@ TEST_F(GameScreenTest, RestartSavesKeepsTheChallengeAndFliesAgainFromACleanWindo
     ASSERT_TRUE(runUntil([] { return RocketBuilder::state().started; }, kSettleFrames));
     EXPECT_EQ(launches(), 1);
     RocketInfo::info().challenges->setSelected(nullptr);
+}
+
+TEST_F(GameScreenTest, PanelsLeftPartWayThroughTheirSlideStandAtRestInTheNextFlight) {
+    // Where the window's own art rests them.
+    const auto art = libraryClip("GameWindow");
+    ASSERT_TRUE(art);
+    const double heightRest = art->getChildByName("heightBar")->x();
+    const double hullRest = art->getChildByName("hpPanel")->x();
+    const struct {
+        const char* panel;
+        const char* slide;
+        std::function<void()> start;
+    } cases[] = {
+        {"heightBar", "switchDiplay",
+         [this] {
+             // Just short of space: the next tick switches, and the slide runs once the transfer ends.
+             auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+             body->setPosition({0, -59900});
+             body->setLinearVelocity({0, 0});
+             ASSERT_TRUE(runUntil([] { return GameBuilder::state()._changing; }, 5));
+             ASSERT_TRUE(runUntil([] { return !GameBuilder::state()._changing; }, kSettleFrames));
+         }},
+        {"hpPanel", "switchHP", [this] { tap("hpPanel.selfDestrBar.destrBtn"); }},
+    };
+    for (const auto& c : cases) {
+        launch();
+        c.start();
+        host->runFrames(8);
+        const auto flight = platform::EntityRegistry::instance().find("game");
+        ASSERT_TRUE(flight && flight->hasComponent(c.slide)) << c.panel;
+        ASSERT_NE(part(c.panel)->x(), c.panel == std::string("heightBar") ? heightRest : hullRest);
+        tap("pauseBtn");
+        tap("pauseWnd.menuBtn");
+        ASSERT_EQ(screens().currentName(), Screens::UPGRADES);
+
+        launch();
+        EXPECT_EQ(part("heightBar")->x(), heightRest) << "after leaving the slide of " << c.panel;
+        EXPECT_EQ(part("hpPanel")->x(), hullRest) << "after leaving the slide of " << c.panel;
+        tap("pauseBtn");
+        tap("pauseWnd.menuBtn");
+    }
 }
 
 /// The demo of the help page on the game window, or null.
