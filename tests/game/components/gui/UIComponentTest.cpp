@@ -5,9 +5,11 @@
 #include "game/FlightFixture.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/gui/FlightWindowFixture.h"
+#include "game/components/gui/TaskListPanel.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "info/checkpoints/ChechpointsManager.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/TouchEvent.h"
 
 namespace velmorra {
@@ -207,6 +209,57 @@ TEST_F(FlightDisplayTest, CheckpointAndRecordMarksSitOnTheHeightStripInsideTheSc
         EXPECT_GE(box.right(), strip.right()) << mark.heightPx;
         EXPECT_GE(box.left(), 0) << mark.heightPx;
         EXPECT_LE(box.right(), 480) << mark.heightPx;
+    }
+}
+
+/// A task list of one empty panel.
+struct EmptyTaskList : TaskListPanel {
+    std::shared_ptr<platform::DisplayObject> bg() const override { return panel; }
+    void setComplete(bool) override {}
+    void setTaskComplete(const std::string&, bool) override {}
+    void setFailed() override {}
+    std::shared_ptr<platform::Sprite> panel = std::make_shared<platform::Sprite>();
+};
+
+TEST_F(FlightDisplayTest, ChallengeTimerStandsInTheOpenSkyOnEveryFrameOfItsFlash) {
+    launch();
+    // A race's widgets, the task list put up first as the flight builder does; the default rocket
+    // has no radar, so the list and its help button stand at their highest.
+    display()->addTaskList(std::make_shared<EmptyTaskList>());
+    display()->addTimer();
+    const auto layer = display()->_layerEffects;
+    ASSERT_TRUE(layer);
+    std::shared_ptr<platform::MovieClip> timer;
+    std::shared_ptr<platform::DisplayObject> taskHelp;
+    for (const auto& child : layer->children()) {
+        const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+        if (clip && clip->definition() && clip->definition()->name == "ChallangeTimerImg") {
+            timer = clip;
+        }
+        if (std::dynamic_pointer_cast<platform::SimpleButton>(child)) {
+            taskHelp = child;
+        }
+    }
+    ASSERT_TRUE(timer && taskHelp);
+    EXPECT_EQ(timer->x(), 280);
+    EXPECT_EQ(timer->y(), -58);
+    // Below the bar across the top of the window (its lower edge at the window's y -8), above the
+    // console, and clear of the task list's help button and the two round buttons under the bar.
+    constexpr double kBarBottom = -8;
+    constexpr double kConsoleTop = 590;
+    const platform::Rect help = part("helpGameBtn")->getBounds(*window);
+    const platform::Rect pause = part("pauseBtn")->getBounds(*window);
+    const platform::Rect tasks = taskHelp->getBounds(*window);
+    for (int frame = 1; frame <= timer->totalFrames(); ++frame) {
+        timer->gotoAndStop(frame);
+        const platform::Rect box = timer->getBounds(*window);
+        EXPECT_GE(box.top(), kBarBottom) << "frame " << frame;
+        EXPECT_LE(box.bottom(), kConsoleTop) << "frame " << frame;
+        EXPECT_GE(box.left(), 0) << "frame " << frame;
+        EXPECT_LE(box.right(), 480) << "frame " << frame;
+        EXPECT_FALSE(box.intersects(help)) << "frame " << frame;
+        EXPECT_FALSE(box.intersects(pause)) << "frame " << frame;
+        EXPECT_FALSE(box.intersects(tasks)) << "frame " << frame;
     }
 }
 
