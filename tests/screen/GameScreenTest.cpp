@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "info/challenges/BaseChallenge.h"
 #include "info/challenges/ChallengesManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/Run.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -31,6 +33,8 @@
 #include "platform/entity/ProcessManager.h"
 #include "platform/entity/ScreenManager.h"
 #include "platform/physics/PhysicsBodyComponent.h"
+#include "platform/sound/SoundMixer.h"
+#include "screen/AchPopUps.h"
 #include "support/data/UserData.h"
 #include "support/engine/SoundCategory.h"
 #include "support/engine/SoundManager.h"
@@ -215,6 +219,38 @@ TEST_F(GameScreenTest, PanelsLeftPartWayThroughTheirSlideStandAtRestInTheNextFli
         tap("pauseBtn");
         tap("pauseWnd.menuBtn");
     }
+}
+
+TEST_F(GameScreenTest, FirstStepsIsAnnouncedInFlightWithItsBadgeNameAndSound) {
+    launch();
+    const auto holder = screen()->window()->child<platform::DisplayObjectContainer>("achMessengerHolder");
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(popUpsIn(*holder).empty());
+    // Above 1000 ft (200 px) the best height completes the achievement in the next tick.
+    auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    body->setPosition({2, -100});
+    ASSERT_TRUE(runUntil([&] { return !popUpsIn(*holder).empty(); }, 5));
+
+    const auto popUps = popUpsIn(*holder);
+    ASSERT_EQ(popUps.size(), 1u);
+    const auto name = popUps[0]->descendant<platform::TextField>("txt_mov.txt");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "First steps");
+    // The badge as it stands now: its completed frame.
+    const auto icon = popUps[0]->child<platform::DisplayObjectContainer>("icon");
+    ASSERT_TRUE(icon && icon->numChildren() == 1);
+    const auto badge = std::dynamic_pointer_cast<platform::MovieClip>(icon->getChildAt(0));
+    ASSERT_TRUE(badge && badge->definition());
+    EXPECT_EQ(badge->definition()->name, "AchIconFisrtStepsMov");
+    EXPECT_EQ(badge->currentFrame(), 2);
+    const auto playing = platform::Run::current().single<platform::SoundMixer>().playingSymbols();
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const std::string& sound) {
+        return sound.ends_with("AchievementSnd");
+    })) << testing::PrintToString(playing);
+
+    // It eases out and goes by itself, one frame a tick.
+    host->runFrames(popUps[0]->totalFrames() + 1);
+    EXPECT_TRUE(popUpsIn(*holder).empty());
 }
 
 /// The demo of the help page on the game window, or null.
