@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "host/DemoApplication.h"
 #include "host/sdl/SdlFontEngine.h"
@@ -152,6 +154,51 @@ TEST(WindowTest, ANestedTweenedClipWithTextShowsInARealWindowAndAnswersAClick) {
         usleep(10000);
     }
     EXPECT_EQ(app.clicks, 1);
+}
+
+/// The size of the window titled `title` as the X server has it, from `xwininfo`; 0 by 0 when there is
+/// no such window.
+std::pair<int, int> serverWindowSize(const std::string& title) {
+    std::pair<int, int> size{0, 0};
+    const std::string command = "xwininfo -name '" + title + "' 2> /dev/null";
+    FILE* answer = popen(command.c_str(), "r");
+    if (answer == nullptr) {
+        return size;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, answer) != nullptr) {
+        std::sscanf(line, " Width: %d", &size.first);
+        std::sscanf(line, " Height: %d", &size.second);
+    }
+    pclose(answer);
+    return size;
+}
+
+TEST(WindowTest, AskedForTheWholeScreenWithoutAWindowManagerItLaysOutForTheWindowItHas) {
+    XServer x;
+    if (!x.ready()) {
+        GTEST_SKIP() << "no X server: set DISPLAY or install Xvfb (xvfb-run runs this test in CI)";
+    }
+    [[maybe_unused]] DriverLeaksIgnored driverLeaks;
+    SdlLibraries libraries;
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    const std::string title = "whole-screen test";
+    SdlWindow window(title, true);
+    ASSERT_TRUE(window.ok()) << window.error();
+    // Long enough for any answer to the request to arrive; a resize would be followed like any other.
+    platform::Run run;
+    auto stage = std::make_shared<platform::Stage>();
+    SdlInput input(stage, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        input.pump();
+        usleep(25000);
+    }
+    const auto [width, height] = serverWindowSize(title);
+    ASSERT_GT(width, 0);
+    // The screen area the game draws in and takes clicks by is the largest that fits the real window.
+    const Letterbox real(width, height, width, height);
+    EXPECT_EQ(window.letterbox().area(), real.area())
+        << "the X server's window is " << width << " by " << height;
 }
 
 }  // namespace
