@@ -28,44 +28,58 @@ extern char** environ;
 namespace host {
 namespace {
 
-constexpr const char* kDisplay = ":97";
-constexpr const char* kSocket = "/tmp/.X11-unix/X97";
-
-/// An X server for the test: the one in DISPLAY, or an Xvfb started here (stopped at exit).
+/// An X server for the test: the one in DISPLAY, or, when there is none or the test needs a server to
+/// itself (no window manager, no other client's windows), an Xvfb started here on the given display
+/// number, stopped at the end.
 class XServer {
   public:
-    XServer() {
-        if (std::getenv("DISPLAY") != nullptr) {
+    enum class Use { AnyServer, OwnServer };
+
+    explicit XServer(Use use = Use::AnyServer, int number = 97) {
+        const char* current = std::getenv("DISPLAY");
+        if (current != nullptr && use == Use::AnyServer) {
             _ready = true;
             return;
         }
+        if (current != nullptr) {
+            _previousDisplay = current;
+        }
+        std::string display = ":" + std::to_string(number);
+        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
         char program[] = "Xvfb";
-        char display[] = ":97";
         char screen[] = "-screen";
         char zero[] = "0";
         char size[] = "1280x1024x24";
-        char* argv[] = {program, display, screen, zero, size, nullptr};
+        char* argv[] = {program, display.data(), screen, zero, size, nullptr};
         if (posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
+            _pid = 0;
             return;
         }
-        for (int attempt = 0; attempt < 100 && !std::filesystem::exists(kSocket); ++attempt) {
+        for (int attempt = 0; attempt < 100 && !std::filesystem::exists(socket); ++attempt) {
             usleep(50000);
         }
-        _ready = std::filesystem::exists(kSocket);
-        setenv("DISPLAY", kDisplay, 1);
+        _ready = std::filesystem::exists(socket);
+        setenv("DISPLAY", display.c_str(), 1);
     }
     ~XServer() {
         if (_pid > 0) {
             kill(_pid, SIGTERM);
             waitpid(_pid, nullptr, 0);
-            unsetenv("DISPLAY");
+            if (_previousDisplay.empty()) {
+                unsetenv("DISPLAY");
+            } else {
+                setenv("DISPLAY", _previousDisplay.c_str(), 1);
+            }
         }
     }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
     bool ready() const { return _ready; }
 
   private:
     pid_t _pid = 0;
     bool _ready = false;
+    std::string _previousDisplay;
 };
 
 /// The GL driver that a real window loads keeps allocations past exit, from a module that has been
@@ -175,9 +189,10 @@ std::pair<int, int> serverWindowSize(const std::string& title) {
 }
 
 TEST(WindowTest, AskedForTheWholeScreenWithoutAWindowManagerItLaysOutForTheWindowItHas) {
-    XServer x;
+    // A server of its own: no window manager to grant the request, no other test's window under it.
+    XServer x(XServer::Use::OwnServer, 98);
     if (!x.ready()) {
-        GTEST_SKIP() << "no X server: set DISPLAY or install Xvfb (xvfb-run runs this test in CI)";
+        GTEST_SKIP() << "no Xvfb to start";
     }
     [[maybe_unused]] DriverLeaksIgnored driverLeaks;
     SdlLibraries libraries;
