@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "HeadlessGameFixture.h"
 #include "game/Game.h"
+#include "game/builders/GameBuilder.h"
 #include "game/builders/RocketBuilder.h"
 #include "game/components/forHelp/FlightHelpPage.h"
 #include "game/components/gameHelpers/LibraryClip.h"
@@ -23,12 +25,16 @@
 #include "info/challenges/BaseChallenge.h"
 #include "info/challenges/ChallengesManager.h"
 #include "platform/app/Application.h"
+#include "platform/core/Run.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/entity/EntityRegistry.h"
 #include "platform/entity/ProcessManager.h"
 #include "platform/entity/ScreenManager.h"
+#include "platform/physics/PhysicsBodyComponent.h"
+#include "platform/sound/SoundMixer.h"
+#include "screen/AchPopUps.h"
 #include "support/data/UserData.h"
 #include "support/engine/SoundCategory.h"
 #include "support/engine/SoundManager.h"
@@ -172,6 +178,79 @@ TEST_F(GameScreenTest, RestartSavesKeepsTheChallengeAndFliesAgainFromACleanWindo
     ASSERT_TRUE(runUntil([] { return RocketBuilder::state().started; }, kSettleFrames));
     EXPECT_EQ(launches(), 1);
     RocketInfo::info().challenges->setSelected(nullptr);
+}
+
+TEST_F(GameScreenTest, PanelsLeftPartWayThroughTheirSlideStandAtRestInTheNextFlight) {
+    // Where the window's own art rests them.
+    const auto art = libraryClip("GameWindow");
+    ASSERT_TRUE(art);
+    const double heightRest = art->getChildByName("heightBar")->x();
+    const double hullRest = art->getChildByName("hpPanel")->x();
+    const struct {
+        const char* panel;
+        const char* slide;
+        std::function<void()> start;
+    } cases[] = {
+        {"heightBar", "switchDiplay",
+         [this] {
+             // Just short of space: the next tick switches, and the slide runs once the transfer ends.
+             auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+             body->setPosition({0, -59900});
+             body->setLinearVelocity({0, 0});
+             ASSERT_TRUE(runUntil([] { return GameBuilder::state()._changing; }, 5));
+             ASSERT_TRUE(runUntil([] { return !GameBuilder::state()._changing; }, kSettleFrames));
+         }},
+        {"hpPanel", "switchHP", [this] { tap("hpPanel.selfDestrBar.destrBtn"); }},
+    };
+    for (const auto& c : cases) {
+        launch();
+        c.start();
+        host->runFrames(8);
+        const auto flight = platform::EntityRegistry::instance().find("game");
+        ASSERT_TRUE(flight && flight->hasComponent(c.slide)) << c.panel;
+        ASSERT_NE(part(c.panel)->x(), c.panel == std::string("heightBar") ? heightRest : hullRest);
+        tap("pauseBtn");
+        tap("pauseWnd.menuBtn");
+        ASSERT_EQ(screens().currentName(), Screens::UPGRADES);
+
+        launch();
+        EXPECT_EQ(part("heightBar")->x(), heightRest) << "after leaving the slide of " << c.panel;
+        EXPECT_EQ(part("hpPanel")->x(), hullRest) << "after leaving the slide of " << c.panel;
+        tap("pauseBtn");
+        tap("pauseWnd.menuBtn");
+    }
+}
+
+TEST_F(GameScreenTest, FirstStepsIsAnnouncedInFlightWithItsBadgeNameAndSound) {
+    launch();
+    const auto holder = screen()->window()->child<platform::DisplayObjectContainer>("achMessengerHolder");
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(popUpsIn(*holder).empty());
+    // Above 1000 ft (200 px) the best height completes the achievement in the next tick.
+    auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    body->setPosition({2, -100});
+    ASSERT_TRUE(runUntil([&] { return !popUpsIn(*holder).empty(); }, 5));
+
+    const auto popUps = popUpsIn(*holder);
+    ASSERT_EQ(popUps.size(), 1u);
+    const auto name = popUps[0]->descendant<platform::TextField>("txt_mov.txt");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "First steps");
+    // The badge as it stands now: its completed frame.
+    const auto icon = popUps[0]->child<platform::DisplayObjectContainer>("icon");
+    ASSERT_TRUE(icon && icon->numChildren() == 1);
+    const auto badge = std::dynamic_pointer_cast<platform::MovieClip>(icon->getChildAt(0));
+    ASSERT_TRUE(badge && badge->definition());
+    EXPECT_EQ(badge->definition()->name, "AchIconFisrtStepsMov");
+    EXPECT_EQ(badge->currentFrame(), 2);
+    const auto playing = platform::Run::current().single<platform::SoundMixer>().playingSymbols();
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const std::string& sound) {
+        return sound.ends_with("AchievementSnd");
+    })) << testing::PrintToString(playing);
+
+    // It eases out and goes by itself, one frame a tick.
+    host->runFrames(popUps[0]->totalFrames() + 1);
+    EXPECT_TRUE(popUpsIn(*holder).empty());
 }
 
 /// The demo of the help page on the game window, or null.

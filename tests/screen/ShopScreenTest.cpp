@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engineItems/Conctructor.h"
+#include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "info/parts/PartsManager.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/Run.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TouchEvent.h"
+#include "screen/AchPopUps.h"
 #include "screen/shop/Cell.h"
 #include "support/engine/SoundHandler.h"
 #include "support/engine/SoundManager.h"
 #include "upg_ach_game/Zylo.h"
+#include "upg_ach_game/player/Stat.h"
 
 namespace velmorra {
 namespace {
@@ -64,6 +67,19 @@ TEST_F(ShopScreenTest, LastTabAndItsArtFrameSurviveALeave) {
     EXPECT_EQ(tabArtFrame(), 3);
     EXPECT_TRUE(shop->window()->getChildByName("finsBtnOn")->visible());
     EXPECT_FALSE(shop->window()->getChildByName("headBtnOn")->visible());
+}
+
+TEST_F(ShopScreenTest, AnAchievementReachedWhileTheHangarShowsPopsUpInItsHolder) {
+    shop->onShow();
+    const auto holder = shop->window()->child<platform::DisplayObjectContainer>("achMessengerHolder");
+    ASSERT_TRUE(holder);
+    RocketInfo::statistic().maxHeight->setValue(1000);
+    EXPECT_EQ(popUpsIn(*holder).size(), 1u);
+    // Left, the hangar takes its messages away; one reached elsewhere shows in no hangar.
+    shop->onHide();
+    EXPECT_EQ(holder->numChildren(), 0u);
+    RocketInfo::statistic().maxHeight->setValue(100000);
+    EXPECT_EQ(holder->numChildren(), 0u);
 }
 
 TEST_F(ShopScreenTest, PreviewStandsOnItsLineAndStatsStayHidden) {

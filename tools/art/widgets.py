@@ -218,8 +218,10 @@ def gather_art():
     svg.write(SUBJECT, "GatherTicksArt")
 
 
-TIMER_DX = -40  # px: the timer's x 280 becomes the scene's centre, 240
-TIMER_DY = 26   # px: its y -58 would leave the timer half above the screen
+TIMER_DX = 0   # px: the face is centred on the timer's x 280, midway between the task list's help
+               # button and the round buttons
+TIMER_DY = 88  # px: its y -58 lies behind the bar across the top; the face hangs in the sky below it
+TIMER_PLUS_DY = 30  # px: "+TIME" drops out under the face, clear of the score in the bar above
 
 
 def timer_art():
@@ -256,7 +258,10 @@ def gauge_clips():
     c.add('    <child symbol="GatherTicksArt" x="%d"/>' % GATHER_DX)
     c.add('  </clip>')
 
-    c.comment("The challenge timer; played from frame 2 when time is added, it flashes and settles.")
+    c.comment('The challenge timer; played from frame 2 when time is added, it flashes and settles, and "+TIME" '
+              "drops out under it. The flight puts its origin 58 px above the window's top edge, behind the bar "
+              "across the top, so the face hangs 88 px below it: in the sky under the bar, midway between the "
+              "task list's help button and the round buttons.")
     c.add('  <clip name="ChalTimerTxt">')
     c.add('    <text name="timeTxt" x="-22" y="-12" width="64" height="24" size="20" color="#fff4e0" align="center"/>')
     c.add('  </clip>')
@@ -274,10 +279,10 @@ def gauge_clips():
     c.add('    </child>')
     c.add('    <child name="txt" symbol="ChalTimerTxt" x="%d" y="%d"/>' % (TIMER_DX, TIMER_DY))
     c.add('    <child symbol="TimerPlusArt" x="%d" y="%d" from="2" to="23" alpha="0" ease="out">'
-          % (TIMER_DX + 78, TIMER_DY + 4))
-    c.add('      <key frame="6" x="%d" alpha="1"/>' % (TIMER_DX + 84))
+          % (TIMER_DX, TIMER_DY + TIMER_PLUS_DY))
+    c.add('      <key frame="6" y="%d" alpha="1"/>' % (TIMER_DY + TIMER_PLUS_DY + 6))
     c.add('      <key frame="16" alpha="1" ease="in"/>')
-    c.add('      <key frame="23" y="%d" alpha="0"/>' % (TIMER_DY - 10))
+    c.add('      <key frame="23" y="%d" alpha="0"/>' % (TIMER_DY + TIMER_PLUS_DY + 16))
     c.add('    </child>')
     c.add('  </clip>')
 

@@ -12,6 +12,17 @@ constexpr double kDesktopShare = 0.92;
 constexpr int kFallbackWidth = 480;
 constexpr int kFallbackHeight = 800;
 
+/// The size the window opens at when it is to fill the screen: the whole display. A window manager
+/// may grant the request, refuse it and resize the window (which arrives as a resize), or be missing;
+/// in each case the window's real size is then the one the game lays itself out for.
+SDL_Rect wholeScreen() {
+    SDL_Rect display{0, 0, kFallbackWidth, kFallbackHeight};
+    if (SDL_GetDisplayBounds(0, &display) != 0) {
+        return {0, 0, kFallbackWidth, kFallbackHeight};
+    }
+    return display;
+}
+
 SDL_Rect firstSize() {
     SDL_Rect usable{0, 0, kFallbackWidth, kFallbackHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -28,13 +39,16 @@ SDL_Rect firstSize() {
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, bool fullscreen) {
-    const SDL_Rect size = firstSize();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        const SDL_Rect screen = wholeScreen();
+        _window = SDL_CreateWindow(title.c_str(), screen.x, screen.y, screen.w, screen.h, flags);
+    } else {
+        const SDL_Rect size = firstSize();
+        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                                   size.h, flags);
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                               flags);
     if (_window == nullptr) {
         _error = std::string("cannot open a window: ") + SDL_GetError();
         return;

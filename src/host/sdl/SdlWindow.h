@@ -10,7 +10,8 @@ struct SDL_Renderer;
 namespace host {
 
 /// The game's window and its renderer. The window is resizable and high-DPI; its largest 3:5 area is
-/// the device's screen and the rest is black bars. It opens as large as fits the desktop.
+/// the device's screen and the rest is black bars. It opens as large as fits the desktop, or, asked for
+/// the whole screen, at the display's own size.
 class SdlWindow {
   public:
     SdlWindow(const std::string& title, bool fullscreen);

@@ -348,6 +348,20 @@ void MovieClip::placeSlot(std::size_t index) {
     slot.placed = true;
 }
 
+std::optional<Point> MovieClip::artPosition(std::string_view name) const {
+    if (!_definition) {
+        return std::nullopt;
+    }
+    for (const Slot& slot : _slots) {
+        const ChildDefinition& child = *slot.definition;
+        if (child.name == name && _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child)) {
+            const Pose pose = poseAt(child.keys, _frame);
+            return Point{pose.x, pose.y};
+        }
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<DisplayObject> MovieClip::makeChild(const ChildDefinition& child) const {
     auto symbol = [this](const std::string& name) -> std::shared_ptr<DisplayObject> {
         return name.empty() || !_symbols ? nullptr : _symbols(name);

@@ -3,10 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Listeners.h"
 #include "platform/display/ClipDefinition.h"
 #include "platform/display/Sprite.h"
@@ -72,6 +74,9 @@ class MovieClip : public Sprite {
     void removeFrameScripts(const void* owner);
 
     const ClipDefinition* definition() const { return _definition.get(); }
+    /// Where the art puts the child of this name on the current frame, in this clip's coordinates,
+    /// wherever code has moved it since; none when the art places no child of that name now.
+    std::optional<Point> artPosition(std::string_view name) const;
 
     void stepFrame() override;
 

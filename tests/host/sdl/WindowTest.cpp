@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "DriverLeaksIgnored.h"
 #include "host/DemoApplication.h"
@@ -23,44 +25,58 @@ extern char** environ;
 namespace host {
 namespace {
 
-constexpr const char* kDisplay = ":97";
-constexpr const char* kSocket = "/tmp/.X11-unix/X97";
-
-/// An X server for the test: the one in DISPLAY, or an Xvfb started here (stopped at exit).
+/// An X server for the test: the one in DISPLAY, or, when there is none or the test needs a server to
+/// itself (no window manager, no other client's windows), an Xvfb started here on the given display
+/// number, stopped at the end.
 class XServer {
   public:
-    XServer() {
-        if (std::getenv("DISPLAY") != nullptr) {
+    enum class Use { AnyServer, OwnServer };
+
+    explicit XServer(Use use = Use::AnyServer, int number = 97) {
+        const char* current = std::getenv("DISPLAY");
+        if (current != nullptr && use == Use::AnyServer) {
             _ready = true;
             return;
         }
+        if (current != nullptr) {
+            _previousDisplay = current;
+        }
+        std::string display = ":" + std::to_string(number);
+        const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
         char program[] = "Xvfb";
-        char display[] = ":97";
         char screen[] = "-screen";
         char zero[] = "0";
         char size[] = "1280x1024x24";
-        char* argv[] = {program, display, screen, zero, size, nullptr};
+        char* argv[] = {program, display.data(), screen, zero, size, nullptr};
         if (posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
+            _pid = 0;
             return;
         }
-        for (int attempt = 0; attempt < 100 && !std::filesystem::exists(kSocket); ++attempt) {
+        for (int attempt = 0; attempt < 100 && !std::filesystem::exists(socket); ++attempt) {
             usleep(50000);
         }
-        _ready = std::filesystem::exists(kSocket);
-        setenv("DISPLAY", kDisplay, 1);
+        _ready = std::filesystem::exists(socket);
+        setenv("DISPLAY", display.c_str(), 1);
     }
     ~XServer() {
         if (_pid > 0) {
             kill(_pid, SIGTERM);
             waitpid(_pid, nullptr, 0);
-            unsetenv("DISPLAY");
+            if (_previousDisplay.empty()) {
+                unsetenv("DISPLAY");
+            } else {
+                setenv("DISPLAY", _previousDisplay.c_str(), 1);
+            }
         }
     }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
     bool ready() const { return _ready; }
 
   private:
     pid_t _pid = 0;
     bool _ready = false;
+    std::string _previousDisplay;
 };
 
 /// Counts pixels of the screen near a colour.
@@ -134,6 +150,52 @@ TEST(WindowTest, ANestedTweenedClipWithTextShowsInARealWindowAndAnswersAClick) {
         usleep(10000);
     }
     EXPECT_EQ(app.clicks, 1);
+}
+
+/// The size of the window titled `title` as the X server has it, from `xwininfo`; 0 by 0 when there is
+/// no such window.
+std::pair<int, int> serverWindowSize(const std::string& title) {
+    std::pair<int, int> size{0, 0};
+    const std::string command = "xwininfo -name '" + title + "' 2> /dev/null";
+    FILE* answer = popen(command.c_str(), "r");
+    if (answer == nullptr) {
+        return size;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, answer) != nullptr) {
+        std::sscanf(line, " Width: %d", &size.first);
+        std::sscanf(line, " Height: %d", &size.second);
+    }
+    pclose(answer);
+    return size;
+}
+
+TEST(WindowTest, AskedForTheWholeScreenWithoutAWindowManagerItLaysOutForTheWindowItHas) {
+    // A server of its own: no window manager to grant the request, no other test's window under it.
+    XServer x(XServer::Use::OwnServer, 98);
+    if (!x.ready()) {
+        GTEST_SKIP() << "no Xvfb to start";
+    }
+    [[maybe_unused]] DriverLeaksIgnored driverLeaks;
+    SdlLibraries libraries;
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    const std::string title = "whole-screen test";
+    SdlWindow window(title, true);
+    ASSERT_TRUE(window.ok()) << window.error();
+    // Long enough for any answer to the request to arrive; a resize would be followed like any other.
+    platform::Run run;
+    auto stage = std::make_shared<platform::Stage>();
+    SdlInput input(stage, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        input.pump();
+        usleep(25000);
+    }
+    const auto [width, height] = serverWindowSize(title);
+    ASSERT_GT(width, 0);
+    // The screen area the game draws in and takes clicks by is the largest that fits the real window.
+    const Letterbox real(width, height, width, height);
+    EXPECT_EQ(window.letterbox().area(), real.area())
+        << "the X server's window is " << width << " by " << height;
 }
 
 }  // namespace

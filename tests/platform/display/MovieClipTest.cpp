@@ -215,6 +215,10 @@ TEST_F(MovieClipTest, ChildrenLiveInTheirSpanAndCodeMayMoveStillOnes) {
     ChildDefinition back;
     back.kind = ChildKind::Marker;
     back.name = "back";
+    ChildKey rest;
+    rest.x = 10.0;
+    rest.y = 20.0;
+    back.keys = {rest};
     ChildDefinition spark;
     spark.kind = ChildKind::Marker;
     spark.name = "spark";
@@ -228,8 +232,13 @@ TEST_F(MovieClipTest, ChildrenLiveInTheirSpanAndCodeMayMoveStillOnes) {
     ASSERT_NE(clip.getChildByName("spark"), nullptr);
     EXPECT_EQ(clip.getChildIndex(*clip.getChildByName("spark")), 1) << "the art's depth order holds";
     EXPECT_EQ(clip.getChildByName("back")->x(), 42.0) << "the art never moves it, so code's place stays";
+    // Where the art itself puts a child stays known after code has moved it.
+    EXPECT_EQ(clip.artPosition("back"), (Point{10.0, 20.0}));
+    EXPECT_EQ(clip.artPosition("spark"), (Point{0.0, 0.0}));
     clip.gotoAndStop(5);
     EXPECT_EQ(clip.getChildByName("spark"), nullptr);
+    EXPECT_EQ(clip.artPosition("spark"), std::nullopt);
+    EXPECT_EQ(clip.artPosition("nothing"), std::nullopt);
 }
 
 TEST_F(MovieClipTest, ShowAndHideRunInOrderWithTheFramesOtherActions) {

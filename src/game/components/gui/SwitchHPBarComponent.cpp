@@ -10,7 +10,7 @@ namespace velmorra {
 
 namespace {
 std::shared_ptr<platform::DisplayObject> hpPanel(const UIComponent& ui) {
-    return ui.gameWindow ? ui.gameWindow->getChildByName("hpPanel") : nullptr;
+    return ui.gameWindow ? ui.gameWindow->getChildByName(UIComponent::HP_PANEL) : nullptr;
 }
 }  // namespace
 
@@ -22,7 +22,7 @@ SwitchHPBarComponent::SwitchHPBarComponent() {
         return;
     }
     _offset = platform::toInt32(panel->width() + 1);
-    _startPos = platform::toInt32(panel->x());
+    _startPos = platform::toInt32(ui->panelRestX(UIComponent::HP_PANEL));
     _endPos = _startPos - _offset;
     _speed = -(_offset / STEPS);
 }

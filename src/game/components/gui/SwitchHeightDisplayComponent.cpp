@@ -10,7 +10,7 @@ namespace velmorra {
 
 namespace {
 std::shared_ptr<platform::DisplayObject> heightPanel(const UIComponent& ui) {
-    return ui.gameWindow ? ui.gameWindow->getChildByName("heightBar") : nullptr;
+    return ui.gameWindow ? ui.gameWindow->getChildByName(UIComponent::HEIGHT_PANEL) : nullptr;
 }
 }  // namespace
 
@@ -21,7 +21,7 @@ SwitchHeightDisplayComponent::SwitchHeightDisplayComponent() {
         Zylo::log("Error: not found UIcomponent while switching");
         return;
     }
-    _startPos = platform::toInt32(panel->x());
+    _startPos = platform::toInt32(ui->panelRestX(UIComponent::HEIGHT_PANEL));
     _endPos = _startPos + _offset;
 }
 

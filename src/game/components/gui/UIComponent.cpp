@@ -67,12 +67,30 @@ UIComponent::UIComponent(std::shared_ptr<platform::MovieClip> window) : gameWind
     _hpBarGreen->graphics().fillRect({HP_BAR_X, HP_BAR_Y, HP_BAR_W, HP_BAR_H}, kHpGreen);
     _hpBarGreen->setVisible(false);
 
+    restPanels();
     resetHeight();
     updateHeightDisplay();
     clearBuffsPanel();
 }
 
 UIComponent::~UIComponent() = default;
+
+double UIComponent::panelRestX(std::string_view name) const {
+    const auto panel = gameWindow ? gameWindow->getChildByName(name) : nullptr;
+    if (!panel) {
+        return 0;
+    }
+    const auto art = gameWindow->artPosition(name);
+    return art ? art->x : panel->x();
+}
+
+void UIComponent::restPanels() {
+    for (const char* name : {HEIGHT_PANEL, HP_PANEL}) {
+        if (const auto panel = gameWindow ? gameWindow->getChildByName(name) : nullptr) {
+            panel->setX(panelRestX(name));
+        }
+    }
+}
 
 void UIComponent::onAdd() {
     if (auto holder = part<platform::DisplayObjectContainer>("hpPanel.barHolder")) {

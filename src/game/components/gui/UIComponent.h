@@ -42,6 +42,9 @@ class UIComponent : public platform::TickedComponent {
     static constexpr double HP_BAR_H = 150;
     /// Where the message queue's holder sits on the messages layer.
     static constexpr platform::Point MESSAGE_POSITION{300, 240};
+    /// The window's two panels that slide aside while what they show changes.
+    static constexpr const char* HEIGHT_PANEL = "heightBar";
+    static constexpr const char* HP_PANEL = "hpPanel";
     /// Feet of altitude per step of the rolling digits.
     static constexpr std::int32_t FEET_PER_STEP = 100;
     /// The second readout shows the altitude steps times this.
@@ -110,6 +113,11 @@ class UIComponent : public platform::TickedComponent {
     const std::shared_ptr<platform::Sprite>& layerMessages() const { return _layerMessages; }
     const std::shared_ptr<platform::Shape>& hpBar() const { return _hpBarGreen; }
 
+    /// Where a sliding panel of the window rests: the place the window's art gives it, whatever a
+    /// slide cut short in an earlier flight left behind; for a window the art does not lay out, the
+    /// panel's own x. 0 without the panel.
+    double panelRestX(std::string_view name) const;
+
     /// m:ss of a tick count (30 a second), seconds with a leading 0.
     static std::string formatTime(std::int32_t ticks);
 
@@ -130,6 +138,8 @@ class UIComponent : public platform::TickedComponent {
         return gameWindow ? gameWindow->descendant<T>(path) : nullptr;
     }
 
+    /// Puts the sliding panels where they rest, so that each flight starts from a clean window.
+    void restPanels();
     void updateNeedles();
     void updateFuelGauges();
     /// A gauge's fill, when its art has one, scaled to the fraction (0 to 1) from the needle's rest.

@@ -18,7 +18,7 @@ constexpr const char* kTimer = "img.gui.game.ChallangeTimerImg";
 constexpr const char* kTaskHelpButton = "lib.help.ChalHelpBtn";
 constexpr const char* kTooHigh = "lim.messages.TooHighForSpeedRaceMov";
 constexpr platform::Point kGatherBarPosition{300, 3};
-constexpr platform::Point kTimerPosition{280, 4};
+constexpr platform::Point kTimerPosition{280, -58};
 constexpr platform::Point kTooHighPosition{270, 230};
 /// The task list sits this far below the radar's y, px, give or take half the radar's height.
 constexpr double kTaskListGap = 30;

@@ -5,6 +5,11 @@
 #include "game/FlightFixture.h"
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/gui/FlightWindowFixture.h"
+#include "game/components/gui/TaskListPanel.h"
+#include "info/GameStatistic.h"
+#include "info/RocketInfo.h"
+#include "info/checkpoints/ChechpointsManager.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/TouchEvent.h"
 
 namespace velmorra {
@@ -166,6 +171,96 @@ TEST_F(FlightDisplayTest, SelfDestructActsOnlyWhileAStartedFlightTicks) {
     EXPECT_TRUE(RocketBuilder::state().bodyDetached);
     EXPECT_EQ(window->descendant<platform::MovieClip>("hpPanel.selfDestrBar")->currentLabel(), "hide");
     ASSERT_TRUE(runUntil([] { return flight()->hasComponent("res_delay"); }, 5));
+}
+
+TEST_F(FlightDisplayTest, CheckpointAndRecordMarksSitOnTheHeightStripInsideTheScene) {
+    // A stored record of 100,000 ft is 20,000 px, a third of the way up the sky's scale.
+    RocketInfo::statistic().maxHeight->initValue(100000);
+    launch();
+    const auto bar = window->descendant<platform::DisplayObjectContainer>("heightBar");
+    const platform::Rect strip = part("heightBar.heightDisplay")->getBounds(*window);
+    const auto* pending = RocketInfo::info().checkpt->getCheckpoints(ChechpointsManager::SKY);
+    ASSERT_TRUE(pending && !pending->empty());
+
+    struct Mark {
+        std::shared_ptr<platform::DisplayObject> clip;
+        double heightPx;
+    };
+    std::vector<Mark> marks;
+    for (const auto& checkpoint : *pending) {
+        marks.push_back({checkpoint->image(), checkpoint->height});
+    }
+    std::shared_ptr<platform::DisplayObject> record;
+    for (const auto& child : bar->children()) {
+        const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+        if (clip && clip->definition() && clip->definition()->name == "RecordBarImg") {
+            record = clip;
+        }
+    }
+    marks.push_back({record, 20000});
+    for (const Mark& mark : marks) {
+        ASSERT_TRUE(mark.clip) << mark.heightPx;
+        ASSERT_EQ(mark.clip->parent(), bar.get());
+        EXPECT_NEAR(mark.clip->y(), 517 - 460 * mark.heightPx / 60000, 1e-9);
+        // Across the strip, its middle on the strip's, and all of it on the 480 px scene.
+        const platform::Rect box = mark.clip->getBounds(*window);
+        EXPECT_NEAR(box.x + box.width / 2, strip.x + strip.width / 2, 0.5) << mark.heightPx;
+        EXPECT_LE(box.left(), strip.left()) << mark.heightPx;
+        EXPECT_GE(box.right(), strip.right()) << mark.heightPx;
+        EXPECT_GE(box.left(), 0) << mark.heightPx;
+        EXPECT_LE(box.right(), 480) << mark.heightPx;
+    }
+}
+
+/// A task list of one empty panel.
+struct EmptyTaskList : TaskListPanel {
+    std::shared_ptr<platform::DisplayObject> bg() const override { return panel; }
+    void setComplete(bool) override {}
+    void setTaskComplete(const std::string&, bool) override {}
+    void setFailed() override {}
+    std::shared_ptr<platform::Sprite> panel = std::make_shared<platform::Sprite>();
+};
+
+TEST_F(FlightDisplayTest, ChallengeTimerStandsInTheOpenSkyOnEveryFrameOfItsFlash) {
+    launch();
+    // A race's widgets, the task list put up first as the flight builder does; the default rocket
+    // has no radar, so the list and its help button stand at their highest.
+    display()->addTaskList(std::make_shared<EmptyTaskList>());
+    display()->addTimer();
+    const auto layer = display()->_layerEffects;
+    ASSERT_TRUE(layer);
+    std::shared_ptr<platform::MovieClip> timer;
+    std::shared_ptr<platform::DisplayObject> taskHelp;
+    for (const auto& child : layer->children()) {
+        const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+        if (clip && clip->definition() && clip->definition()->name == "ChallangeTimerImg") {
+            timer = clip;
+        }
+        if (std::dynamic_pointer_cast<platform::SimpleButton>(child)) {
+            taskHelp = child;
+        }
+    }
+    ASSERT_TRUE(timer && taskHelp);
+    EXPECT_EQ(timer->x(), 280);
+    EXPECT_EQ(timer->y(), -58);
+    // Below the bar across the top of the window (its lower edge at the window's y -8), above the
+    // console, and clear of the task list's help button and the two round buttons under the bar.
+    constexpr double kBarBottom = -8;
+    constexpr double kConsoleTop = 590;
+    const platform::Rect help = part("helpGameBtn")->getBounds(*window);
+    const platform::Rect pause = part("pauseBtn")->getBounds(*window);
+    const platform::Rect tasks = taskHelp->getBounds(*window);
+    for (int frame = 1; frame <= timer->totalFrames(); ++frame) {
+        timer->gotoAndStop(frame);
+        const platform::Rect box = timer->getBounds(*window);
+        EXPECT_GE(box.top(), kBarBottom) << "frame " << frame;
+        EXPECT_LE(box.bottom(), kConsoleTop) << "frame " << frame;
+        EXPECT_GE(box.left(), 0) << "frame " << frame;
+        EXPECT_LE(box.right(), 480) << "frame " << frame;
+        EXPECT_FALSE(box.intersects(help)) << "frame " << frame;
+        EXPECT_FALSE(box.intersects(pause)) << "frame " << frame;
+        EXPECT_FALSE(box.intersects(tasks)) << "frame " << frame;
+    }
 }
 
 }  // namespace
