@@ -30,7 +30,8 @@ bool adds(const platform::Rgba& add) {
 }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _reader(loadSurface) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, PictureReader::Reading reading)
+    : _renderer(renderer), _reader(loadSurface, reading) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
