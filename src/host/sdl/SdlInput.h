@@ -38,12 +38,14 @@ class SdlInput {
     bool quitRequested() const { return _quit; }
     /// The window changed size since the last call.
     bool takeResized();
+    /// The app gains or loses focus; a host whose windowing reports it apart from SDL calls this.
+    /// Telling the game twice the same changes nothing.
+    void setFocus(bool focused);
 
   private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event, bool down);
     void holdButton(DesktopAction action, bool down);
-    void setFocus(bool focused);
 
     std::shared_ptr<platform::Stage> _stage;
     std::shared_ptr<platform::Accelerometer> _accelerometer;
