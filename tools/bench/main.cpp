@@ -15,6 +15,7 @@
 #include "Measures.h"
 #include "Pilot.h"
 #include "Table.h"
+#include "WebPage.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr double kMostCores = 0.5;
 constexpr double kMostInstalledMiB = 20.0;
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+constexpr double kLeastWebFramesPerSecond = 29.5;
 
 std::filesystem::path buildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -105,13 +107,64 @@ void flightRows(const bench::Measures& measures, std::vector<bench::Row>& rows) 
     }
 }
 
-void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
+/// What the desktop showed, for the web build's rows to stand beside.
+struct DesktopFigures {
+    std::optional<double> startSeconds;
+    std::optional<double> slowestFrameMs;
+    std::optional<double> cores;
+};
+
+std::string besideDesktop(const char* pattern, const std::optional<double>& desktop) {
+    return desktop ? " (desktop " + format(pattern, *desktop) + ")" : "";
+}
+
+std::string filesText(const std::vector<bench::PageFile>& files) {
+    std::string text = std::to_string(files.size()) + " files:";
+    for (const bench::PageFile& file : files) {
+        text += " " + file.path + format(" %.2f MiB", static_cast<double>(file.bytes) / kBytesPerMiB);
+    }
+    return text;
+}
+
+/// The web build in headless Chromium with software GL, as a phone, beside the desktop's figures.
+void webRows(const DesktopFigures& desktop, std::vector<bench::Row>& rows) {
+    std::fputs("velmorra-bench: playing the web build in headless Chromium, software GL\n", stderr);
+    const std::filesystem::path source = VELMORRA_SOURCE_DIR;
+    const bench::WebFigures web = bench::measureWebPage(buildFolder().parent_path() / "web",
+                                                        source / "tools" / "bench" / "web" / "measure.mjs");
+    const std::string startWhat = "Web: start to first picture, phone in Chromium";
+    const std::string rateWhat = "Web: frames a second in flight, software GL";
+    const std::string frameWhat = "Web: frame work in flight, median / slowest";
+    const std::string cpuWhat = "Web: CPU in flight, 1170 by 2532 device pixels";
+    const std::string filesWhat = "Web: files the page loads";
+    if (!web.error.empty()) {
+        for (const std::string& what : {startWhat, rateWhat, frameWhat, cpuWhat, filesWhat}) {
+            rows.push_back(failed(what, "-", web.error));
+        }
+        return;
+    }
+    rows.push_back({startWhat,
+                    format("%.2f s", web.firstPictureSeconds) + besideDesktop("%.2f s", desktop.startSeconds),
+                    "-", true});
+    rows.push_back({rateWhat, format("%.1f", web.framesPerSecond), ">= 29.5",
+                    web.framesPerSecond >= kLeastWebFramesPerSecond});
+    rows.push_back({frameWhat,
+                    format("%.1f ms", web.frameMedianMs) + format(" / %.1f ms", web.frameWorstMs) +
+                        besideDesktop("slowest %.1f ms", desktop.slowestFrameMs),
+                    "< 33 ms", web.frameWorstMs < kSlowestFrameMs});
+    rows.push_back(
+        {cpuWhat, format("%.2f core", web.cores) + besideDesktop("%.2f core", desktop.cores), "-", true});
+    rows.push_back({filesWhat, filesText(web.files), "-", true});
+}
+
+void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows, DesktopFigures& desktop) {
     std::string error;
     std::fputs("velmorra-bench: starting the game and an empty window, in turn\n", stderr);
     std::optional<bench::FirstPicture> window = measures.emptyWindowStart(error);
     std::optional<bench::FirstPicture> game = window ? measures.gameStart(error) : std::nullopt;
     const std::string startWhat = "Start to first picture, against empty window";
     if (game && window) {
+        desktop.startSeconds = game->seconds;
         const double ratio = game->seconds / window->seconds;
         rows.push_back({startWhat,
                         format("%.2fx", ratio) + format(" (%.3f s", game->seconds) +
@@ -132,6 +185,8 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
         rows.push_back(failed(cpuWhat, "< 0.5 core", drawn.error));
         return;
     }
+    desktop.slowestFrameMs = drawn.figures.slowestFrameMs;
+    desktop.cores = drawn.figures.cores;
     if (window) {
         const double extra = static_cast<double>(drawn.peakKiB - window->peakKiB) / kKiBPerMiB;
         rows.push_back({memoryWhat,
@@ -175,8 +230,10 @@ int main(int argc, char** argv) {
         const bench::Measures measures(buildFolder());
         std::vector<bench::Row> rows;
         flightRows(measures, rows);
-        drawnRows(measures, rows);
+        DesktopFigures desktop;
+        drawnRows(measures, rows, desktop);
         sizeRow(measures, rows);
+        webRows(desktop, rows);
         const std::string table = bench::tableOf(rows);
         std::fputs(table.c_str(), stdout);
         return table.ends_with("all rows hold\n") ? 0 : 1;
