@@ -59,6 +59,9 @@ void SdlRenderDevice::beginFrame() {
 
 void SdlRenderDevice::present() {
     SDL_RenderPresent(_renderer);
+    // SDL moves each finger's place into the viewport in force when the event comes in; with the whole
+    // window in force between frames, a finger stays a fraction of the window, as the input reads it.
+    SDL_RenderSetViewport(_renderer, nullptr);
 }
 
 std::vector<std::uint8_t> SdlRenderDevice::readPixels() const {

@@ -11,23 +11,28 @@ namespace {
 WebDriver* theDriver = nullptr;
 
 // Canvas pixels become page pixels through the canvas's own scale and place on the page.
+// clang-format off
 EM_JS(void, installDriver, (int pathRoom), {
-    var canvas = Module['canvas'];
-    window.velmorra = {state : function(){return JSON.parse(UTF8ToString(Module['_velmorra_state']())); },
-        spot : function(path) {
-    stringToUTF8(String(path), Module['_velmorra_path'](), pathRoom);
-    var answer = JSON.parse(UTF8ToString(Module['_velmorra_spot']()));
-    if (answer.error != = undefined) {
-        return answer;
-    }
-    var box = canvas.getBoundingClientRect();
-    return {
-        x : box.left + answer.x * box.width / canvas.width,
-        y : box.top + answer.y * box.height / canvas.height
-    };
+    var canvas = Module["canvas"];
+    window.velmorra = {
+        state: function() {
+            return JSON.parse(UTF8ToString(Module["_velmorra_state"]()));
+        },
+        spot: function(path) {
+            stringToUTF8(String(path), Module["_velmorra_path"](), pathRoom);
+            var answer = JSON.parse(UTF8ToString(Module["_velmorra_spot"]()));
+            if (answer.error !== undefined) {
+                return answer;
+            }
+            var box = canvas.getBoundingClientRect();
+            return {
+                x: box.left + answer.x * box.width / canvas.width,
+                y: box.top + answer.y * box.height / canvas.height
+            };
         }
-};
+    };
 });
+// clang-format on
 
 }  // namespace
 

@@ -7,19 +7,23 @@ namespace host {
 
 namespace {
 
+// clang-format off
 EM_JS(int, appleMotionAxes, (), {
-    var agent = navigator.userAgent || '';
-    var iPadAsMac = navigator.platform == = 'MacIntel' && navigator.maxTouchPoints > 1;
-    return / iPhone | iPad | iPod /.test(agent) || iPadAsMac ? 1 : 0;
+    var agent = navigator.userAgent || "";
+    var iPadAsMac = navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1;
+    return /iPhone|iPad|iPod/.test(agent) || iPadAsMac ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, askMotionLeave, (), {
-    if (typeof DeviceMotionEvent != = 'undefined' && typeof DeviceMotionEvent.requestPermission ==
-        = 'function') {
-        DeviceMotionEvent.requestPermission().catch(
-            function(error) { console.warn('velmorra: no motion events: ' + error); });
+    if (typeof DeviceMotionEvent !== "undefined" && typeof DeviceMotionEvent.requestPermission === "function") {
+        DeviceMotionEvent.requestPermission().catch(function(error) {
+            console.warn("velmorra: no motion events: " + error);
+        });
     }
 });
+// clang-format on
 
 }  // namespace
 

@@ -12,21 +12,22 @@ WebPage* thePage = nullptr;
 // Only an installed app (a page shown on its own, without the browser's bar) keeps the back gesture:
 // one history entry of its own stands in front of the page, and each back that the game keeps puts it
 // back. A back the game lets go leaves the app.
+// clang-format off
 EM_JS(void, guardHistory, (), {
-    var standalone = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
+    var standalone = window.matchMedia && window.matchMedia("(display-mode: standalone)").matches;
     if (!standalone && !navigator.standalone) {
         return;
     }
-    history.pushState({velmorraBack : true}, '');
-    window.addEventListener(
-        'popstate', function() {
-            if (Module['_velmorra_back']()) {
-                history.pushState({velmorraBack : true}, '');
-            } else {
-                history.back();
-            }
-        });
+    history.pushState({velmorraBack: true}, "");
+    window.addEventListener("popstate", function() {
+        if (Module["_velmorra_back"]()) {
+            history.pushState({velmorraBack: true}, "");
+        } else {
+            history.back();
+        }
+    });
 });
+// clang-format on
 
 }  // namespace
 

@@ -10,29 +10,35 @@ namespace {
 
 // The page's file system mounts the folder over IndexedDB and reads it in; done or failed, the game
 // may start (with an empty save when the browser keeps nothing).
+// clang-format off
 EM_JS(void, mountKeptFolder, (const char* folder), {
     var path = UTF8ToString(folder);
-    Module.velmorraSaves = {loaded : false, busy : false, again : false};
+    Module.velmorraSaves = {loaded: false, busy: false, again: false};
     try {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
     } catch (error) {
-        console.error('velmorra: cannot keep saves: ' + error);
+        console.error("velmorra: cannot keep saves: " + error);
         Module.velmorraSaves.loaded = true;
         return;
     }
-    FS.syncfs(
-        true, function(error) {
-            if (error) {
-                console.error('velmorra: cannot read the kept saves: ' + error);
-            }
-            Module.velmorraSaves.loaded = true;
-        });
+    FS.syncfs(true, function(error) {
+        if (error) {
+            console.error("velmorra: cannot read the kept saves: " + error);
+        }
+        Module.velmorraSaves.loaded = true;
+    });
 });
+// clang-format on
 
-EM_JS(int, keptFolderLoaded, (), { return Module.velmorraSaves && Module.velmorraSaves.loaded ? 1 : 0; });
+// clang-format off
+EM_JS(int, keptFolderLoaded, (), {
+    return Module.velmorraSaves && Module.velmorraSaves.loaded ? 1 : 0;
+});
+// clang-format on
 
 // One write-back at a time: a change made while one runs is written by another right after it.
+// clang-format off
 EM_JS(void, writeKeptFolder, (), {
     var saves = Module.velmorraSaves;
     if (!saves || !saves.loaded) {
@@ -45,7 +51,7 @@ EM_JS(void, writeKeptFolder, (), {
     saves.busy = true;
     var done = function(error) {
         if (error) {
-            console.error('velmorra: cannot keep saves: ' + error);
+            console.error("velmorra: cannot keep saves: " + error);
         }
         if (saves.again) {
             saves.again = false;
@@ -56,6 +62,7 @@ EM_JS(void, writeKeptFolder, (), {
     };
     FS.syncfs(false, done);
 });
+// clang-format on
 
 }  // namespace
 
