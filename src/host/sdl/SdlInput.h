@@ -34,6 +34,9 @@ class SdlInput {
 
     /// Handles every waiting event; then, without a sensor, reports the keys' tilt.
     void pump();
+    /// A host that reads the device's tilt from elsewhere says so once readings come, and the tilt keys
+    /// stop standing in: two readings a frame would fight.
+    void tiltFromElsewhere() { _tiltElsewhere = true; }
     /// The player closed the window, or the back key went unhandled.
     bool quitRequested() const { return _quit; }
     /// The window changed size since the last call.
@@ -59,6 +62,7 @@ class SdlInput {
     bool _focused = true;
     bool _quit = false;
     bool _resized = false;
+    bool _tiltElsewhere = false;
 
     static constexpr int kMouseFinger = 0;
     static constexpr int kBoostFinger = 1001;

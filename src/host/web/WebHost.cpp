@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/sdl/FramePacer.h"
@@ -165,12 +166,16 @@ void WebHost::animationFrame() {
 }
 
 void WebHost::input() {
+    // Motion events, once they come, take over from the tilt keys.
+    const std::optional<platform::Acceleration>& reading = _motion->latest();
+    if (reading) {
+        _input->tiltFromElsewhere();
+    }
     _input->pump();
     if (_input->takeResized()) {
         layout();
     }
-    // Motion events, once they come, outweigh the tilt keys.
-    if (const auto& reading = _motion->latest()) {
+    if (reading) {
         platform::Device::current().accelerometer->report(*reading);
     }
 }

@@ -37,14 +37,16 @@ void WebMotion::askLeave() {
 
 int WebMotion::onMotion(int, const EmscriptenDeviceMotionEvent* event, void* self) {
     auto& motion = *static_cast<WebMotion*>(self);
-    if ((event->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY) ==
-        0) {
-        return EM_FALSE;
-    }
     const double toG = (motion._opposite ? -1.0 : 1.0) / kStandardGravity;
-    motion._latest = platform::Acceleration{event->accelerationIncludingGravityX * toG,
-                                            event->accelerationIncludingGravityY * toG,
-                                            event->accelerationIncludingGravityZ * toG};
+    const platform::Acceleration reading{event->accelerationIncludingGravityX * toG,
+                                         event->accelerationIncludingGravityY * toG,
+                                         event->accelerationIncludingGravityZ * toG};
+    // A browser without the sensor sends an event whose values are missing, which read as zero (the
+    // event's own flags for them are not filled in). A device at rest always feels gravity.
+    const double squared = reading.x * reading.x + reading.y * reading.y + reading.z * reading.z;
+    if (squared >= kLeastReadingG * kLeastReadingG) {
+        motion._latest = reading;
+    }
     return EM_FALSE;
 }
 

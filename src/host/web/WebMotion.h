@@ -26,6 +26,8 @@ class WebMotion {
     static void askLeave();
 
     static constexpr double kStandardGravity = 9.80665;  // m/s² in one g
+    /// Less than this, in g, is no reading: a device held or lying still feels about 1 g.
+    static constexpr double kLeastReadingG = 0.1;
 
   private:
     static int onMotion(int type, const EmscriptenDeviceMotionEvent* event, void* self);
