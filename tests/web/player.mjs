@@ -45,11 +45,16 @@ export class Player {
     return [...this.held.values()];
   }
 
+  /** Lifts one finger; the others stay down. An end event names the fingers it lifts. */
+  lift(finger) {
+    return this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [finger] });
+  }
+
   async tap(path) {
     const { x, y } = await this.spot(path);
     const finger = { x, y, id: this.nextFinger++ };
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [...this.touches(), finger] });
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.touches() });
+    await this.lift(finger);
     await this.frames(1);
   }
 
@@ -60,8 +65,9 @@ export class Player {
   }
 
   async release(path) {
+    const finger = this.held.get(path);
     this.held.delete(path);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.touches() });
+    await this.lift(finger);
   }
 
   /** One motion event of a device leaning `g` toward its left edge (negative: its right), face up. */
