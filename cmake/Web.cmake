@@ -48,6 +48,9 @@ target_link_options(velmorra_options INTERFACE -fexceptions)
 
 # emcc's optimising link runs its JavaScript tools under node, which needs the parser's folder.
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND}" -E env "NODE_PATH=${VELMORRA_WEB_NODE_PATH}")
+# CMake knows no whole-archive link for emscripten; its linker takes the same flags as GNU ld.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # The baker, for this machine: the same sources, configured without emscripten.
 include(ExternalProject)
