@@ -36,6 +36,8 @@ class Measures {
     FlightReport flight(bool drawn) const;
     /// The bytes `cmake --install` puts down.
     std::optional<std::uintmax_t> installedBytes(std::string& error) const;
+    /// The bytes of every file the web page loads (the served folder of the web build).
+    std::optional<std::uintmax_t> webPageBytes(std::string& error) const;
 
     static constexpr int kLaunches = 5;
 

@@ -203,16 +203,32 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows, D
         {cpuWhat, format("%.2f core", drawn.figures.cores), "< 0.5 core", drawn.figures.cores < kMostCores});
 }
 
+/// Everything the web build serves, which a phone loads on its first visit and keeps for offline play.
+void webSiteRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
+    constexpr double kMostSiteMiB = 24.0;
+    const std::string what = "Web: the files the page loads, total";
+    const std::string limit = "< 24 MiB (aim 16)";
+    std::string error;
+    const auto bytes = measures.webPageBytes(error);
+    if (!bytes) {
+        rows.push_back(failed(what, limit, error));
+        return;
+    }
+    const double mib = static_cast<double>(*bytes) / kBytesPerMiB;
+    rows.push_back({what, format("%.1f MiB", mib), limit, mib < kMostSiteMiB});
+}
+
 void sizeRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
     std::string error;
     const auto bytes = measures.installedBytes(error);
     const std::string what = "Installed size";
     if (!bytes) {
         rows.push_back(failed(what, "< 20 MiB", error));
-        return;
+    } else {
+        const double mib = static_cast<double>(*bytes) / kBytesPerMiB;
+        rows.push_back({what, format("%.1f MiB", mib), "< 20 MiB", mib < kMostInstalledMiB});
     }
-    const double mib = static_cast<double>(*bytes) / kBytesPerMiB;
-    rows.push_back({what, format("%.1f MiB", mib), "< 20 MiB", mib < kMostInstalledMiB});
+    webSiteRow(measures, rows);
 }
 
 }  // namespace
