@@ -118,10 +118,13 @@ std::string besideDesktop(const char* pattern, const std::optional<double>& desk
     return desktop ? " (desktop " + format(pattern, *desktop) + ")" : "";
 }
 
-std::string filesText(const std::vector<bench::PageFile>& files) {
-    std::string text = std::to_string(files.size()) + " files:";
-    for (const bench::PageFile& file : files) {
-        text += " " + file.path + format(" %.2f MiB", static_cast<double>(file.bytes) / kBytesPerMiB);
+std::string filesText(std::vector<bench::PageFile> files) {
+    constexpr std::size_t kNamed = 3;
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.bytes > b.bytes; });
+    std::string text = std::to_string(files.size()) + " files, the largest:";
+    for (std::size_t i = 0; i < std::min(kNamed, files.size()); ++i) {
+        text += (i == 0 ? " " : ", ") + files[i].path +
+                format(" %.2f MiB", static_cast<double>(files[i].bytes) / kBytesPerMiB);
     }
     return text;
 }
