@@ -12,11 +12,19 @@ if(NOT EXISTS "${VELMORRA_FONT}")
 endif()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
-add_executable(velmorra-bake
-    tools/assets/main.cpp tools/assets/SvgPicture.cpp tools/assets/Manifest.cpp tools/assets/HalfPicture.cpp)
-# The half-size copies are made with the game's own picture reader, so that they hold its pixels.
-target_link_libraries(velmorra-bake PRIVATE velmorra_options velmorra_host_sdl SDL2::SDL2 SDL2_image::SDL2_image
-    pugixml::pugixml nlohmann_json::nlohmann_json)
+if(EMSCRIPTEN)
+    # Built for this machine by the web build's own rules (cmake/Web.cmake), which set VELMORRA_BAKE.
+    set(velmorra_bake "${VELMORRA_BAKE}")
+    set(velmorra_bake_depends "${VELMORRA_BAKE}")
+else()
+    add_executable(velmorra-bake
+        tools/assets/main.cpp tools/assets/SvgPicture.cpp tools/assets/Manifest.cpp tools/assets/HalfPicture.cpp)
+    # The half-size copies are made with the game's own picture reader, so that they hold its pixels.
+    target_link_libraries(velmorra-bake PRIVATE velmorra_options velmorra_host_sdl SDL2::SDL2
+        SDL2_image::SDL2_image pugixml::pugixml nlohmann_json::nlohmann_json)
+    set(velmorra_bake "$<TARGET_FILE:velmorra-bake>")
+    set(velmorra_bake_depends velmorra-bake)
+endif()
 
 # The source files of one kind below a folder of assets/, as paths relative to assets/.
 function(velmorra_asset_files out pattern)
@@ -49,7 +57,7 @@ function(velmorra_bake_assets)
         string(REGEX REPLACE "\\.svg$" "" stem "${svg}")
         set(scale 2)
         set(half "${stem}.half.png")
-        set(halve COMMAND velmorra-bake halve "${ARG_OUT}/${stem}.png" "${ARG_OUT}/${half}")
+        set(halve COMMAND ${velmorra_bake} halve "${ARG_OUT}/${stem}.png" "${ARG_OUT}/${half}")
         set(half_output "${ARG_OUT}/${half}")
         if(svg MATCHES "^art/${ARG_BACKGROUNDS}/")
             set(scale 1)
@@ -61,10 +69,10 @@ function(velmorra_bake_assets)
             set(half_output)
         endif()
         add_custom_command(OUTPUT "${ARG_OUT}/${stem}.png" "${work}/${stem}.json" ${half_output}
-            COMMAND velmorra-bake picture "${VELMORRA_ASSET_SOURCE}/${svg}" "${work}/${stem}.json" "${stem}.png" ${scale} ${half}
+            COMMAND ${velmorra_bake} picture "${VELMORRA_ASSET_SOURCE}/${svg}" "${work}/${stem}.json" "${stem}.png" ${scale} ${half}
             COMMAND ${RSVG_CONVERT} --zoom ${scale} --output "${ARG_OUT}/${stem}.png" "${VELMORRA_ASSET_SOURCE}/${svg}"
             ${halve}
-            DEPENDS "${VELMORRA_ASSET_SOURCE}/${svg}" velmorra-bake
+            DEPENDS "${VELMORRA_ASSET_SOURCE}/${svg}" ${velmorra_bake_depends}
             COMMENT "Baking ${svg}" VERBATIM)
         list(APPEND outputs "${ARG_OUT}/${stem}.png" "${work}/${stem}.json" ${half_output})
         string(APPEND inputs "fragment ${work}/${stem}.json\n")
@@ -85,8 +93,8 @@ function(velmorra_bake_assets)
 
     file(CONFIGURE OUTPUT "${work}/manifest-inputs.txt" CONTENT "${inputs}")
     add_custom_command(OUTPUT "${ARG_OUT}/manifest.json"
-        COMMAND velmorra-bake manifest "${ARG_OUT}/manifest.json" "${work}/manifest-inputs.txt"
-        DEPENDS ${outputs} "${work}/manifest-inputs.txt" velmorra-bake
+        COMMAND ${velmorra_bake} manifest "${ARG_OUT}/manifest.json" "${work}/manifest-inputs.txt"
+        DEPENDS ${outputs} "${work}/manifest-inputs.txt" ${velmorra_bake_depends}
         COMMENT "Writing the asset manifest of ${out_name}" VERBATIM)
     set(velmorra_baked ${velmorra_baked} ${outputs} "${ARG_OUT}/manifest.json" PARENT_SCOPE)
 endfunction()

@@ -51,6 +51,8 @@ function(velmorra_benchmark)
     endif()
     target_include_directories(velmorra-bench PRIVATE "${PROJECT_SOURCE_DIR}/tools/bench")
     target_link_libraries(velmorra-bench PRIVATE velmorra_host_headless velmorra_game)
+    # The browser measurement script is run from the sources.
+    target_compile_definitions(velmorra-bench PRIVATE VELMORRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     velmorra_executable(velmorra-bench-window DIRS tools/bench/window)
     target_link_libraries(velmorra-bench-window PRIVATE SDL2::SDL2)
     add_library(velmorra-bench-picture MODULE "${PROJECT_SOURCE_DIR}/tools/bench/shim/FirstPicture.cpp")

@@ -1,13 +1,11 @@
 #include "screen/MainMenuScreen.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "MobileData/AdMobAds.h"
 #include "MobileData/ChartboostAds.h"
 #include "MobileData/PlayGamesService.h"
 #include "MobileData/SocialShare.h"
 #include "MobileVars.h"
+#include "platform/core/Ranges.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -38,7 +36,7 @@ constexpr const char* kServiceButtons[] = {"facebookbtnMc", "googlebtnMc", "Lade
 constexpr const char* kOfferBadge = "fbPop";
 
 bool isStop(int frame) {
-    return std::ranges::find(MainMenuScreen::kStoryStops, frame) != std::end(MainMenuScreen::kStoryStops);
+    return platform::contains(MainMenuScreen::kStoryStops, frame);
 }
 
 }  // namespace

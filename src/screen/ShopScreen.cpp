@@ -36,7 +36,6 @@ using platform::TouchEvent;
 
 constexpr const char* kTabs[] = {PartTypes::HEAD,    PartTypes::BODY,     PartTypes::FINS,
                                  PartTypes::ENGINES, PartTypes::BOOSTERS, PartTypes::MISC};
-constexpr const char* kOwnButtons[] = {"helpBtn", "rocketBtn", "statsBtn", "settingsBtn"};
 constexpr const char* kTabSound = "ClickTabsBtnSnd";
 constexpr const char* kMusicName = "shop";
 constexpr const char* kMusic = "MenuMusic";

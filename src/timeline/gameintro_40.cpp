@@ -1,15 +1,15 @@
 #include "timeline/gameintro_40.h"
 
-#include <algorithm>
+#include "platform/core/Ranges.h"
 
 namespace velmorra {
 
 bool gameintro_40::isPaused() const {
-    return !isPlaying() && std::ranges::find(kPausePoints, currentFrame()) != kPausePoints.end();
+    return !isPlaying() && platform::contains(kPausePoints, currentFrame());
 }
 
 void gameintro_40::frameEntered(int frame) {
-    if (std::ranges::find(kPausePoints, frame) != kPausePoints.end()) {
+    if (platform::contains(kPausePoints, frame)) {
         stop();
     } else if (frame == kEndFrame) {
         if (auto* window = dynamic_cast<platform::MovieClip*>(parent())) {

@@ -32,6 +32,16 @@ std::filesystem::path scratchFolder() {
     return mkdtemp(pattern.data()) == nullptr ? std::filesystem::path() : std::filesystem::path(pattern);
 }
 
+std::uintmax_t folderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            bytes += entry.file_size();
+        }
+    }
+    return bytes;
+}
+
 FirstPicture medianOf(std::vector<FirstPicture> runs) {
     std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     FirstPicture median = runs[runs.size() / 2];
@@ -158,16 +168,21 @@ std::optional<std::uintmax_t> Measures::installedBytes(std::string& error) const
     if (ran.status != 0) {
         error = "cmake --install failed";
     } else {
-        bytes = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix)) {
-            if (entry.is_regular_file()) {
-                *bytes += entry.file_size();
-            }
-        }
+        bytes = folderBytes(prefix);
     }
     std::error_code ignored;
     std::filesystem::remove_all(prefix, ignored);
     return bytes;
+}
+
+std::optional<std::uintmax_t> Measures::webPageBytes(std::string& error) const {
+    // The served folder holds only what the page loads; the web build sits beside this one.
+    const std::filesystem::path site = _build.parent_path() / "web";
+    if (!std::filesystem::is_regular_file(site / "index.html")) {
+        error = "no web build: scripts/web --build";
+        return std::nullopt;
+    }
+    return folderBytes(site);
 }
 
 }  // namespace bench

@@ -42,6 +42,8 @@ class Measures {
     std::optional<double> emptyWindowCores(std::string& error) const;
     /// The bytes `cmake --install` puts down.
     std::optional<std::uintmax_t> installedBytes(std::string& error) const;
+    /// The bytes of every file the web page loads (the served folder of the web build).
+    std::optional<std::uintmax_t> webPageBytes(std::string& error) const;
 
     static constexpr int kLaunches = 5;
     static constexpr int kWindowFrames = 360;

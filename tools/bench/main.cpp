@@ -16,6 +16,7 @@
 #include "Measures.h"
 #include "Pilot.h"
 #include "Table.h"
+#include "WebPage.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr double kMostFlightOverWindow = 3.0;
 constexpr int kHangarFrames = 360;
 constexpr double kKiBPerMiB = 1024.0;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+constexpr double kLeastWebFramesPerSecond = 29.5;
 
 std::filesystem::path buildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -128,13 +130,67 @@ void hangarRow(const bench::FlightReport& hangar, const std::optional<double>& w
                     "<= 1.5x", ratio <= kMostHangarOverWindow});
 }
 
-void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
+/// What the desktop showed, for the web build's rows to stand beside.
+struct DesktopFigures {
+    std::optional<double> startSeconds;
+    std::optional<double> slowestFrameMs;
+    std::optional<double> cores;
+};
+
+std::string besideDesktop(const char* pattern, const std::optional<double>& desktop) {
+    return desktop ? " (desktop " + format(pattern, *desktop) + ")" : "";
+}
+
+std::string filesText(std::vector<bench::PageFile> files) {
+    constexpr std::size_t kNamed = 3;
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.bytes > b.bytes; });
+    std::string text = std::to_string(files.size()) + " files, the largest:";
+    for (std::size_t i = 0; i < std::min(kNamed, files.size()); ++i) {
+        text += (i == 0 ? " " : ", ") + files[i].path +
+                format(" %.2f MiB", static_cast<double>(files[i].bytes) / kBytesPerMiB);
+    }
+    return text;
+}
+
+/// The web build in headless Chromium with software GL, as a phone, beside the desktop's figures.
+void webRows(const DesktopFigures& desktop, std::vector<bench::Row>& rows) {
+    std::fputs("velmorra-bench: playing the web build in headless Chromium, software GL\n", stderr);
+    const std::filesystem::path source = VELMORRA_SOURCE_DIR;
+    const bench::WebFigures web = bench::measureWebPage(buildFolder().parent_path() / "web",
+                                                        source / "tools" / "bench" / "web" / "measure.mjs");
+    const std::string startWhat = "Web: start to first picture, phone in Chromium";
+    const std::string rateWhat = "Web: frames a second in flight, software GL";
+    const std::string frameWhat = "Web: frame work in flight, median / slowest";
+    const std::string cpuWhat = "Web: CPU in flight, 1170 by 2532 device pixels";
+    const std::string filesWhat = "Web: files the page loads";
+    if (!web.error.empty()) {
+        for (const std::string& what : {startWhat, rateWhat, frameWhat, cpuWhat, filesWhat}) {
+            rows.push_back(failed(what, "-", web.error));
+        }
+        return;
+    }
+    rows.push_back({startWhat,
+                    format("%.2f s", web.firstPictureSeconds) + besideDesktop("%.2f s", desktop.startSeconds),
+                    "-", true});
+    rows.push_back({rateWhat, format("%.1f", web.framesPerSecond), ">= 29.5",
+                    web.framesPerSecond >= kLeastWebFramesPerSecond});
+    rows.push_back({frameWhat,
+                    format("%.1f ms", web.frameMedianMs) + format(" / %.1f ms", web.frameWorstMs) +
+                        besideDesktop("slowest %.1f ms", desktop.slowestFrameMs),
+                    "< 33 ms", web.frameWorstMs < kSlowestFrameMs});
+    rows.push_back(
+        {cpuWhat, format("%.2f core", web.cores) + besideDesktop("%.2f core", desktop.cores), "-", true});
+    rows.push_back({filesWhat, filesText(web.files), "-", true});
+}
+
+void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows, DesktopFigures& desktop) {
     std::string error;
     std::fputs("velmorra-bench: starting the game and an empty window, in turn\n", stderr);
     std::optional<bench::FirstPicture> window = measures.emptyWindowStart(error);
     std::optional<bench::FirstPicture> game = window ? measures.gameStart(error) : std::nullopt;
     const std::string startWhat = "Start to first picture, against empty window";
     if (game && window) {
+        desktop.startSeconds = game->seconds;
         const double ratio = game->seconds / window->seconds;
         rows.push_back({startWhat,
                         format("%.2fx", ratio) + format(" (%.3f s", game->seconds) +
@@ -161,6 +217,8 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
         rows.push_back(failed(kFlightOverWindowWhat, "<= 3x", drawn.error));
         return;
     }
+    desktop.slowestFrameMs = drawn.figures.slowestFrameMs;
+    desktop.cores = drawn.figures.cores;
     if (window) {
         const double extra = static_cast<double>(drawn.peakKiB - window->peakKiB) / kKiBPerMiB;
         rows.push_back({memoryWhat,
@@ -188,16 +246,32 @@ void drawnRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
                     "<= 3x", ratio <= kMostFlightOverWindow});
 }
 
+/// Everything the web build serves, which a phone loads on its first visit and keeps for offline play.
+void webSiteRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
+    constexpr double kMostSiteMiB = 24.0;
+    const std::string what = "Web: the files the page loads, total";
+    const std::string limit = "< 24 MiB (aim 16)";
+    std::string error;
+    const auto bytes = measures.webPageBytes(error);
+    if (!bytes) {
+        rows.push_back(failed(what, limit, error));
+        return;
+    }
+    const double mib = static_cast<double>(*bytes) / kBytesPerMiB;
+    rows.push_back({what, format("%.1f MiB", mib), limit, mib < kMostSiteMiB});
+}
+
 void sizeRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
     std::string error;
     const auto bytes = measures.installedBytes(error);
     const std::string what = "Installed size";
     if (!bytes) {
         rows.push_back(failed(what, "< 20 MiB", error));
-        return;
+    } else {
+        const double mib = static_cast<double>(*bytes) / kBytesPerMiB;
+        rows.push_back({what, format("%.1f MiB", mib), "< 20 MiB", mib < kMostInstalledMiB});
     }
-    const double mib = static_cast<double>(*bytes) / kBytesPerMiB;
-    rows.push_back({what, format("%.1f MiB", mib), "< 20 MiB", mib < kMostInstalledMiB});
+    webSiteRow(measures, rows);
 }
 
 }  // namespace
@@ -219,8 +293,10 @@ int main(int argc, char** argv) {
         const bench::Measures measures(buildFolder());
         std::vector<bench::Row> rows;
         flightRows(measures, rows);
-        drawnRows(measures, rows);
+        DesktopFigures desktop;
+        drawnRows(measures, rows, desktop);
         sizeRow(measures, rows);
+        webRows(desktop, rows);
         const std::string table = bench::tableOf(rows);
         std::fputs(table.c_str(), stdout);
         return table.ends_with("all rows hold\n") ? 0 : 1;

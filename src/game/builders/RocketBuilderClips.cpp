@@ -1,4 +1,3 @@
-#include <charconv>
 #include <string>
 
 #include "game/builders/RocketBuilder.h"
@@ -7,6 +6,7 @@
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/core/NumberText.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TouchEvent.h"
 
@@ -16,19 +16,12 @@ namespace {
 
 constexpr const char* kMarkerPrefix = "point";
 
-/// A number in its shortest decimal form: 3 gives "3", 0.5 gives "0.5".
-std::string shortest(double value) {
-    char text[32];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value);
-    return std::string(text, result.ptr);
-}
-
 std::string imageOf(const std::shared_ptr<BasePart>& part) {
     return part ? part->imageSub : std::string();
 }
 
 std::string imgTypeOf(const std::shared_ptr<BasePart>& part) {
-    return shortest(part ? part->getStat(PartStats::IMG_TYPE) : 0.0);
+    return platform::shortestText(part ? part->getStat(PartStats::IMG_TYPE) : 0.0);
 }
 
 RocketBuilder::ClipPtr makeClip(const std::string& symbol) {

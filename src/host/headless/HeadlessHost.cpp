@@ -18,7 +18,7 @@
 #include "platform/app/DisplayPath.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/RunAssets.h"
-#include "platform/app/ServiceLog.h"
+#include "platform/app/RunState.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/app/TableOverrides.h"
 #include "platform/assets/AssetLibrary.h"
@@ -301,15 +301,7 @@ void HeadlessHost::focus(bool in) {
 }
 
 HeadlessHost::Json HeadlessHost::state() {
-    Json state = Json::object();
-    state["frame"] = frameCount();
-    const Json game = _run.single<platform::StateRegistry>().snapshot();
-    for (const auto& [field, value] : game.items()) {
-        state[field] = value;
-    }
-    state["sounds"] = _run.single<platform::SoundMixer>().playingSymbols();
-    state["services"] = _run.single<platform::ServiceLog>().calls();
-    return state;
+    return platform::runState(frameCount());
 }
 
 std::vector<std::string> HeadlessHost::symbols() const {

@@ -7,7 +7,7 @@
 
 namespace host {
 
-PictureReader::PictureReader(Read read) : _read(std::move(read)) {}
+PictureReader::PictureReader(Read read, Reading reading) : _read(std::move(read)), _reading(reading) {}
 
 PictureReader::~PictureReader() {
     {
@@ -34,7 +34,7 @@ bool PictureReader::prepare(const platform::ImageSource& source, int halvings, s
         }
         _jobs.push_back(std::make_unique<Job>(Job{source.filesOnly(), halvings, bytes, _frame}));
         _heldBytes += bytes;
-        if (!_thread.joinable()) {
+        if (_reading == Reading::OnThread && !_thread.joinable()) {
             _thread = std::thread([this] { work(); });
         }
     }
@@ -68,6 +68,21 @@ void PictureReader::endFrame() {
         const bool stale = (*job)->stage == Stage::done && _frame - (*job)->askedAt > kMostFramesHeld;
         job = stale ? drop(job) : job + 1;
     }
+    if (_reading == Reading::BetweenFrames) {
+        readOneInline();
+    }
+}
+
+void PictureReader::readOneInline() {
+    const auto next =
+        std::find_if(_jobs.begin(), _jobs.end(), [](const auto& job) { return job->stage == Stage::queued; });
+    if (next == _jobs.end()) {
+        return;
+    }
+    Job& job = **next;
+    job.surface = _read(job.file, job.halvings);
+    job.stage = Stage::done;
+    job.askedAt = _frame;
 }
 
 std::size_t PictureReader::waiting() const {

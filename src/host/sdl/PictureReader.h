@@ -17,15 +17,24 @@ struct SDL_Surface;
 
 namespace host {
 
-/// Reads pictures from their files on a thread of its own, ahead of need: a picture asked for before it
-/// is shown is read (and halved) meanwhile, so that the frame that first shows it only hands it to the
-/// renderer. What it holds read and not yet taken is bounded in bytes and in frames.
+/// Reads pictures from their files ahead of need: a picture asked for before it is shown is read (and
+/// halved) meanwhile, so that the frame that first shows it only hands it to the renderer. What it
+/// holds read and not yet taken is bounded in bytes and in frames.
+///
+/// By default it reads on a thread of its own. A host without threads has it read between frames
+/// instead, one picture at the end of each frame, so that the cost is spread over the frames before
+/// the picture shows rather than falling on the frame that shows it.
 class PictureReader {
   public:
     /// Reads a picture's file into an RGBA surface halved so many times; null when it cannot.
     using Read = std::function<SDL_Surface*(const platform::ImageSource& file, int halvings)>;
 
-    explicit PictureReader(Read read);
+    enum class Reading {
+        OnThread,      // on a thread of its own, started with the first picture asked for
+        BetweenFrames  // by `endFrame`, on the caller's thread
+    };
+
+    explicit PictureReader(Read read, Reading reading = Reading::OnThread);
     /// Waits for the read under way, if any, and frees what nobody took.
     ~PictureReader();
     PictureReader(const PictureReader&) = delete;
@@ -40,7 +49,8 @@ class PictureReader {
     /// it could not be read. Nothing when it was not asked for, or was asked for but not yet begun,
     /// which the caller then reads at once.
     std::optional<SDL_Surface*> take(const std::string& path, int halvings);
-    /// A frame was drawn: pictures read but not taken for `kMostFramesHeld` are let go.
+    /// A frame was drawn: pictures read but not taken for `kMostFramesHeld` are let go, and, reading
+    /// between frames, the oldest picture asked for is read.
     void endFrame();
 
     /// Pictures asked for and not yet taken or let go.
@@ -65,6 +75,8 @@ class PictureReader {
     using Jobs = std::vector<std::unique_ptr<Job>>;
 
     void work();
+    /// Reads the oldest queued picture, if any, on this thread; with the lock held.
+    void readOneInline();
     /// The job of that picture, or end(); with the lock held.
     Jobs::iterator find(const std::string& path, int halvings);
     /// Frees a job's picture and forgets it, giving the job after it; with the lock held, the job not
@@ -72,6 +84,7 @@ class PictureReader {
     Jobs::iterator drop(Jobs::iterator job);
 
     Read _read;
+    Reading _reading;
     mutable std::mutex _mutex;
     std::condition_variable _changed;
     Jobs _jobs;

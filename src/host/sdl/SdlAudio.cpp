@@ -23,9 +23,7 @@ struct ThreadStateFreed {
 };
 
 /// Starts the sound system and opens its default device for the mixer's format; 0 when there is none.
-/// Runs on a thread of its own.
 std::uint32_t openDevice(int sampleRate) {
-    const ThreadStateFreed freed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "velmorra: no sound: %s\n", SDL_GetError());
         return 0;
@@ -47,10 +45,26 @@ std::uint32_t openDevice(int sampleRate) {
     return device;
 }
 
+std::uint32_t openDeviceOnThread(int sampleRate) {
+    const ThreadStateFreed freed;
+    return openDevice(sampleRate);
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio(platform::SoundMixer& mixer)
-    : _mixer(mixer), _opening(std::async(std::launch::async, openDevice, mixer.sampleRate())) {}
+SdlAudio::SdlAudio(platform::SoundMixer& mixer, Opening opening)
+    : _mixer(mixer), _awaitingOpen(opening == Opening::WhenAsked) {
+    if (!_awaitingOpen) {
+        _opening = std::async(std::launch::async, openDeviceOnThread, mixer.sampleRate());
+    }
+}
+
+void SdlAudio::open() {
+    if (_awaitingOpen) {
+        _awaitingOpen = false;
+        _device = openDevice(_mixer.sampleRate());
+    }
+}
 
 SdlAudio::~SdlAudio() {
     if (_opening.valid()) {
@@ -63,6 +77,9 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::opened() {
+    if (_awaitingOpen) {
+        return false;
+    }
     if (!_opening.valid()) {
         return true;
     }

@@ -17,11 +17,17 @@ namespace host {
 /// so that they end when they would have been heard to end.
 ///
 /// Opening the device can take a tenth of a second or more (the system tries its sound servers in
-/// turn), so it is opened on a thread of its own while the window comes up; the game is silent until
-/// it is open.
+/// turn), so by default it is opened on a thread of its own while the window comes up. A host without
+/// threads, or one that may only start sound when the player touches the screen, opens it itself when
+/// it may. The game is silent until it is open.
 class SdlAudio {
   public:
-    explicit SdlAudio(platform::SoundMixer& mixer);
+    enum class Opening {
+        Beside,    // on a thread of its own, from construction
+        WhenAsked  // by `open`, on the caller's thread
+    };
+
+    explicit SdlAudio(platform::SoundMixer& mixer, Opening opening = Opening::Beside);
     /// Waits for the opening, if it is still under way, and closes the device.
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
@@ -30,6 +36,8 @@ class SdlAudio {
     /// Mixes enough to keep the queue a few frames ahead of the speaker, once the device is open; until
     /// then, or without one, moves the sounds on by the time since the last call.
     void feed();
+    /// Opens the device now, when it was made to wait for this; later calls do nothing.
+    void open();
 
     /// How far ahead of the speaker the queue is kept, in seconds: enough to ride out a late frame.
     static constexpr double kLeadSeconds = 0.1;
@@ -41,6 +49,7 @@ class SdlAudio {
 
     platform::SoundMixer& _mixer;
     std::future<std::uint32_t> _opening;  // the device, or 0 when there is none
+    bool _awaitingOpen = false;
     std::uint32_t _device = 0;
     std::vector<float> _buffer;
     std::optional<std::chrono::steady_clock::time_point> _silentSince;

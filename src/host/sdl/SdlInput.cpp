@@ -80,7 +80,7 @@ void SdlInput::pump() {
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
     }
-    if (_sensor == nullptr && _accelerometer) {
+    if (_sensor == nullptr && !_tiltElsewhere && _accelerometer) {
         _accelerometer->report(_controls.tilt());
     }
 }

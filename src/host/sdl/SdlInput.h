@@ -34,18 +34,23 @@ class SdlInput {
 
     /// Handles every waiting event; then, without a sensor, reports the keys' tilt.
     void pump();
+    /// A host that reads the device's tilt from elsewhere says so once readings come, and the tilt keys
+    /// stop standing in: two readings a frame would fight.
+    void tiltFromElsewhere() { _tiltElsewhere = true; }
     /// The player closed the window, or the back key went unhandled.
     bool quitRequested() const { return _quit; }
     /// The window changed size since the last call.
     bool takeResized();
     /// Whether the window's picture was lost (exposed, or the renderer's targets reset) since last asked.
     bool takeExposed();
+    /// The app gains or loses focus; a host whose windowing reports it apart from SDL calls this.
+    /// Telling the game twice the same changes nothing.
+    void setFocus(bool focused);
 
   private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event, bool down);
     void holdButton(DesktopAction action, bool down);
-    void setFocus(bool focused);
 
     std::shared_ptr<platform::Stage> _stage;
     std::shared_ptr<platform::Accelerometer> _accelerometer;
@@ -60,6 +65,7 @@ class SdlInput {
     bool _quit = false;
     bool _resized = false;
     bool _exposed = false;
+    bool _tiltElsewhere = false;
 
     static constexpr int kMouseFinger = 0;
     static constexpr int kBoostFinger = 1001;

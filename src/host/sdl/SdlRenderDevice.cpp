@@ -34,8 +34,8 @@ SDL_ScaleMode scaleOf(const platform::DrawStyle& style) {
 }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
-    : _renderer(renderer), _atlas(std::make_shared<TextureAtlas>(renderer)), _reader(loadSurface) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, PictureReader::Reading reading)
+    : _renderer(renderer), _atlas(std::make_shared<TextureAtlas>(renderer)), _reader(loadSurface, reading) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -83,6 +83,9 @@ bool SdlRenderDevice::present() {
     }
     flush();
     SDL_RenderPresent(_renderer);
+    // SDL moves each finger's place into the viewport in force when the event comes in; with the whole
+    // window in force between frames, a finger stays a fraction of the window, as the input reads it.
+    SDL_RenderSetViewport(_renderer, nullptr);
     _figures = {static_cast<int>(_frame.batches().size()), _frame.blendedScreens()};
     std::swap(_frame, _shown);
     _redraw = false;

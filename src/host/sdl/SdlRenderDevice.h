@@ -27,8 +27,10 @@ namespace host {
 /// screen was lost or changed by other means (`redrawNext`).
 class SdlRenderDevice final : public platform::RenderDevice {
   public:
-    /// The renderer belongs to the window and must outlive this device and its textures.
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    /// The renderer belongs to the window and must outlive this device and its textures. A host without
+    /// threads has pictures read ahead between frames.
+    explicit SdlRenderDevice(SDL_Renderer* renderer,
+                             PictureReader::Reading reading = PictureReader::Reading::OnThread);
     ~SdlRenderDevice() override;
 
     /// Where the screen lies in the render target, in its pixels; set when the window changes.
@@ -50,7 +52,7 @@ class SdlRenderDevice final : public platform::RenderDevice {
     int screenHeight() const override;
     std::shared_ptr<platform::Texture> createTexture(const platform::ImageSource& source,
                                                      int halvings) override;
-    /// Reads a picture from its file on a thread of its own; pictures in memory are not read ahead.
+    /// Reads a picture from its file ahead of need; pictures in memory are not read ahead.
     bool prepareTexture(const platform::ImageSource& source, int halvings) override;
     void drawTriangles(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
                        std::span<const int> indices, const platform::DrawStyle& style) override;

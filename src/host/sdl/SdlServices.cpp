@@ -53,6 +53,8 @@ platform::DeviceInfo sdlDeviceInfo() {
     info.cpuArchitecture = "x86_64";
 #elif defined(__i386__) || defined(_M_IX86)
     info.cpuArchitecture = "x86";
+#elif defined(__wasm32__)
+    info.cpuArchitecture = "wasm32";
 #else
     info.cpuArchitecture = "unknown";
 #endif

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/assets/AssetError.h"
+#include "platform/core/NumberText.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,10 @@ class Reader {
   public:
     Reader(const ClipElement& element, std::string symbol, std::vector<Names> allowed)
         : _element(element), _symbol(std::move(symbol)) {
-        for (const auto& [key, value] : element.attributes) {
+        for (const auto& attribute : element.attributes) {
+            // A plain reference, not a structured binding: not every compiler the game is built with
+            // lets a lambda capture a binding.
+            const std::string& key = attribute.first;
             const bool known = std::any_of(allowed.begin(), allowed.end(), [&key](Names names) {
                 return std::find(names.begin(), names.end(), key) != names.end();
             });
@@ -57,7 +61,7 @@ class Reader {
             return fallback;
         }
         double result = 0.0;
-        const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), result);
+        const auto [end, error] = readReal(value->data(), value->data() + value->size(), result);
         if (error != std::errc() || end != value->data() + value->size()) {
             throw fail("\"" + std::string(name) + "\" is \"" + *value + "\", not a number");
         }
@@ -395,7 +399,9 @@ class ClipBuilder {
             }
         }
         const auto& children = _definition->children;
-        for (const auto& [name, element] : _childUses) {
+        for (const auto& use : _childUses) {
+            const std::string& name = use.first;
+            const ClipElement* element = use.second;
             const bool found = std::any_of(children.begin(), children.end(),
                                            [&name](const ChildDefinition& c) { return c.name == name; });
             if (!found) {

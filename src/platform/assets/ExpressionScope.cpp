@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "platform/core/NumberText.h"
 
 namespace platform {
 namespace {
@@ -22,15 +23,9 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string shortest(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
-
 double toNumber(std::string_view text, std::string_view what) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = readReal(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         throw std::invalid_argument("\"" + std::string(what) + "\" is \"" + std::string(text) +
                                     "\", not a number");
@@ -109,7 +104,8 @@ class Reckoner {
                 throw std::invalid_argument("no list \"" + name + "\"");
             }
             if (index < 0 || index >= static_cast<double>(items->size()) || index != std::floor(index)) {
-                throw std::invalid_argument("index " + shortest(index) + " is outside list \"" + name + "\"");
+                throw std::invalid_argument("index " + shortestText(index) + " is outside list \"" + name +
+                                            "\"");
             }
             return toNumber((*items)[static_cast<std::size_t>(index)], name);
         }
@@ -184,7 +180,7 @@ std::string ExpressionScope::evaluate(std::string_view expression) const {
         }
         throw std::invalid_argument("unknown name \"" + text + "\"");
     }
-    return shortest(Reckoner(text, *this).run());
+    return shortestText(Reckoner(text, *this).run());
 }
 
 std::string ExpressionScope::substitute(std::string_view text) const {

@@ -8,6 +8,15 @@
 
 namespace platform {
 
+namespace {
+/// Pictures are large and freed out of order; without this the freed pages stay with the process.
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void TextureShelf::drawn(const std::shared_ptr<BitmapData>& data) {
     if (data->_shelfSlot >= 0) {
         _held[static_cast<std::size_t>(data->_shelfSlot)].drawnAt = _frame;
@@ -40,12 +49,9 @@ void TextureShelf::endFrame() {
         kept.push_back(std::move(held));
     }
     _held = std::move(kept);
-#if defined(__GLIBC__)
-    // Pictures are large and freed out of order; without this the freed pages stay with the process.
     if (released) {
-        malloc_trim(0);
+        returnFreedPages();
     }
-#endif
 }
 
 }  // namespace platform

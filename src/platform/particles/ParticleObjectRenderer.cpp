@@ -1,8 +1,7 @@
 #include "platform/particles/ParticleObjectRenderer.h"
 
-#include <algorithm>
-
 #include "platform/core/Random.h"
+#include "platform/core/Ranges.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace platform {
@@ -15,7 +14,7 @@ ParticleObjectRenderer::ParticleObjectRenderer(std::shared_ptr<DisplayObjectCont
 ParticleObjectRenderer::~ParticleObjectRenderer() = default;
 
 void ParticleObjectRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter) {
-    if (!emitter || std::ranges::find(_emitters, emitter) != _emitters.end()) {
+    if (!emitter || contains(_emitters, emitter)) {
         return;
     }
     _emitters.push_back(emitter);
@@ -26,8 +25,7 @@ void ParticleObjectRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter)
 }
 
 void ParticleObjectRenderer::removeEmitter(const Emitter& emitter) {
-    const auto found =
-        std::ranges::find_if(_emitters, [&emitter](const auto& e) { return e.get() == &emitter; });
+    const auto found = findIf(_emitters, [&emitter](const auto& e) { return e.get() == &emitter; });
     if (found == _emitters.end()) {
         return;
     }

@@ -1,9 +1,9 @@
 #include "support/data/Value.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Numbers.h"
 
 namespace velmorra {
@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* kBlanks = " \t\n\r\f\v";
-/// Room for the shortest exact form of any double.
-constexpr std::size_t kNumberChars = 32;
 
 double parseNumber(const std::string& text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -31,8 +29,8 @@ double parseNumber(const std::string& text) {
         return minus ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
     double number = 0.0;
-    const auto [stop, error] = std::from_chars(begin, end, number);
-    // from_chars also reads "inf" and "nan", which spell no number here.
+    const auto [stop, error] = platform::readReal(begin, end, number);
+    // It also reads "inf" and "nan", which spell no number here.
     if (error != std::errc() || stop != end || !std::isfinite(number)) {
         return kNaN;
     }
@@ -46,9 +44,7 @@ std::string formatNumber(double number) {
     if (std::isinf(number)) {
         return number > 0 ? "Infinity" : "-Infinity";
     }
-    char buffer[kNumberChars];
-    const auto result = std::to_chars(buffer, buffer + kNumberChars, number);
-    return std::string(buffer, result.ptr);
+    return platform::shortestText(number);
 }
 
 }  // namespace

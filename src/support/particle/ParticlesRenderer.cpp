@@ -1,9 +1,9 @@
 #include "support/particle/ParticlesRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Ranges.h"
 #include "platform/display/Sprite.h"
 #include "platform/entity/Entity.h"
 #include "platform/physics/PhysicsBodyComponent.h"
@@ -77,7 +77,7 @@ std::uint32_t ParticlesRenderer::getEmitersCound() const {
 }
 
 std::shared_ptr<PointParticleEmitter> ParticlesRenderer::getEmiterByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(_emitters, [name](const auto& e) { return e->name() == name; });
+    const auto found = platform::findIf(_emitters, [name](const auto& e) { return e->name() == name; });
     return found == _emitters.end() ? nullptr : *found;
 }
 

@@ -112,5 +112,33 @@ TEST(PictureReader, APictureNotYetBegunIsLeftToTheCaller) {
     // The reader goes with the third picture read or being read, and nobody taking it.
 }
 
+TEST(PictureReader, BetweenFramesReadsOnePictureAtEachFrameEndOnTheCallersThread) {
+    Gate gate;
+    for (const char* path : {"sky.png", "moon.png", "mars.png"}) {
+        gate.open(path);
+    }
+    PictureReader reader(gate.reader(), PictureReader::Reading::BetweenFrames);
+    ASSERT_TRUE(reader.prepare(picture("sky.png"), 0, 10));
+    ASSERT_TRUE(reader.prepare(picture("moon.png"), 1, 10));
+    ASSERT_TRUE(reader.prepare(picture("mars.png"), 0, 10));
+    EXPECT_EQ(gate.reads(), 0U) << "asking reads nothing yet";
+    reader.endFrame();
+    EXPECT_EQ(gate.reads(), 1U) << "one picture a frame, the oldest first";
+    const std::optional<SDL_Surface*> sky = reader.take("sky.png", 0);
+    ASSERT_TRUE(sky.has_value());
+    ASSERT_NE(*sky, nullptr);
+    EXPECT_EQ((*sky)->w, 7);
+    SDL_FreeSurface(*sky);
+    EXPECT_FALSE(reader.take("mars.png", 0).has_value()) << "not yet read, so left to the caller";
+    reader.endFrame();
+    const std::optional<SDL_Surface*> moon = reader.take("moon.png", 1);
+    ASSERT_TRUE(moon.has_value());
+    SDL_FreeSurface(*moon);
+    reader.endFrame();
+    EXPECT_EQ(gate.reads(), 2U) << "the one taken back is not read again";
+    EXPECT_TRUE(gate.readOnlyOn(std::this_thread::get_id()));
+    EXPECT_EQ(reader.waiting(), 0U);
+}
+
 }  // namespace
 }  // namespace host

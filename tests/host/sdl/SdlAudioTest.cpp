@@ -1,5 +1,6 @@
 #include "host/sdl/SdlAudio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,6 +40,23 @@ TEST(SdlAudioTest, WithoutADeviceTheSoundsMoveOnWithTheClock) {
         // Not before its time: a sound of 50 ms is not over in less.
         EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50));
     }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+/// A host that may start sound only when the player touches the screen opens the device itself; until
+/// then nothing of the sound system starts.
+TEST(SdlAudioTest, OpensWhenAskedAndNotBefore) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SoundMixer mixer;
+    {
+        SdlAudio audio(mixer, SdlAudio::Opening::WhenAsked);
+        audio.feed();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+        audio.open();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U);
+        audio.feed();
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U) << "closed with the speaker";
     unsetenv("SDL_AUDIODRIVER");
 }
 

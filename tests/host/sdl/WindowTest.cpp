@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -196,6 +197,41 @@ TEST(WindowTest, AskedForTheWholeScreenWithoutAWindowManagerItLaysOutForTheWindo
     const Letterbox real(width, height, width, height);
     EXPECT_EQ(window.letterbox().area(), real.area())
         << "the X server's window is " << width << " by " << height;
+}
+
+/// SDL moves a finger's place into the renderer's viewport as the event comes in; between frames the
+/// whole window is in force, so that the place stays a fraction of the window as the input expects.
+TEST(WindowTest, AFingerBetweenFramesIsAFractionOfTheWholeWindow) {
+    XServer x;
+    if (!x.ready()) {
+        GTEST_SKIP() << "no X server: set DISPLAY or install Xvfb (xvfb-run runs this test in CI)";
+    }
+    [[maybe_unused]] DriverLeaksIgnored driverLeaks;
+    SdlLibraries libraries;
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    SdlWindow window("test", false);
+    ASSERT_TRUE(window.ok()) << window.error();
+    SdlRenderDevice renderer(window.renderer());
+    // A screen area well inside the window, as a letterbox gives on a tall one.
+    const Letterbox box = window.letterbox();
+    renderer.setArea({box.area().x + 10, box.area().y + 40, box.area().width / 2, box.area().height / 2});
+    renderer.beginFrame();
+    renderer.present();
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.windowID = SDL_GetWindowID(window.window());
+    finger.tfinger.x = 0.5F;
+    finger.tfinger.y = 0.05F;
+    ASSERT_EQ(SDL_PushEvent(&finger), 1) << SDL_GetError();
+    SDL_Event read{};
+    bool found = false;
+    while (!found && SDL_PollEvent(&read) != 0) {
+        found = read.type == SDL_FINGERDOWN;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_FLOAT_EQ(read.tfinger.x, 0.5F);
+    EXPECT_FLOAT_EQ(read.tfinger.y, 0.05F);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/components/misc/ArrowsComponent.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/assets/AssetLibrary.h"
+#include "platform/core/NumberText.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/entity/EntityRegistry.h"
@@ -40,10 +40,7 @@ void ArrowsComponent::hide() {
 
 std::string ArrowsComponent::distanceText(double distancePx) {
     const double d = std::floor(distancePx / kPxPerTenth) / kTenths;
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, d).ptr;
-    std::string text(buffer, end);
-    return text + (d == std::floor(d) ? ".0k" : "k");
+    return platform::shortestText(d) + (d == std::floor(d) ? ".0k" : "k");
 }
 
 void ArrowsComponent::addArrow() {

@@ -1,10 +1,10 @@
 #include "game/components/gui/radar/RadarComponent.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "game/components/gui/UIComponent.h"
 #include "game/components/misc/ArrowsComponent.h"
+#include "platform/core/Ranges.h"
 #include "platform/core/Run.h"
 #include "platform/entity/EntityRegistry.h"
 #include "platform/physics/PhysicsBodyComponent.h"
@@ -40,7 +40,7 @@ void RadarComponent::onTick(double /*tickSeconds*/) {
     if (rocket) {
         const platform::Point centre = rocket->position();
         // Newest first, so that the first registrant's blip ends on top.
-        for (const RadarObject& object : std::views::reverse(registered)) {
+        for (const RadarObject& object : platform::reversed(registered)) {
             const platform::Point d = object.position - centre;
             const double distance = d.length();
             if (ui && distance < _maxDist) {
