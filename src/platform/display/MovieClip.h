@@ -48,7 +48,7 @@ class MovieClip : public Sprite {
     int frameOfLabel(std::string_view label) const;
     bool isPlaying() const { return _playing; }
 
-    void play() { _playing = true; }
+    void play();
     void stop() { _playing = false; }
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
@@ -74,6 +74,7 @@ class MovieClip : public Sprite {
     const ClipDefinition* definition() const { return _definition.get(); }
 
     void stepFrame() override;
+    bool wantsSteps() const override { return _pendingScript != 0 || (_playing && totalFrames() > 1); }
 
   protected:
     /// The class's own script for a frame the playhead entered; the default does nothing.
