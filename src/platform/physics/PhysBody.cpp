@@ -68,15 +68,6 @@ Point PhysBody::position() const {
 double PhysBody::angle() const {
     return _native->body->GetAngle();
 }
-bool PhysBody::standsAt(Point position, double angle) const {
-    const b2Body& body = *_native->body;
-    if (body.GetAngle() != static_cast<float>(angle) || body.GetPosition() != toB2(position)) {
-        return false;
-    }
-    // A transform puts the centre back where the pose puts it, which the last step's rounding may have
-    // left a little apart.
-    return b2Mul(body.GetTransform(), body.GetLocalCenter()) == body.GetWorldCenter();
-}
 bool PhysBody::setTransform(Point position, double angle) {
     if (_world.locked()) {
         return false;

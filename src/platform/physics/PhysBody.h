@@ -44,9 +44,6 @@ class PhysBody {
 
     Point position() const;
     double angle() const;
-    /// Whether giving the body this position and angle (radians) would change nothing of its motion: it
-    /// holds them already, as closely as it stores them, and its centre of mass is where they put it.
-    bool standsAt(Point position, double angle) const;
     /// False while the world is locked.
     bool setTransform(Point position, double angle);
     Point linearVelocity() const;

@@ -57,11 +57,6 @@ double PhysicsBodyComponent::rotation() const {
 }
 
 void PhysicsBodyComponent::setRotation(double degrees) {
-    if (_body != nullptr && !_transformPending &&
-        _body->standsAt(position() * (1.0 / scale()), toRadians(degrees))) {
-        // The body is there already: a transform would only move it in the broad phase, every tick.
-        return;
-    }
     keepPose();
     _pose.rotation = degrees;
     _transformPending = _body != nullptr;
