@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct FlightReport {
     std::string error;
 };
 
+/// The climb counted under callgrind: a strong rocket's first frames from lift-off, on a seed of its own.
+constexpr int kClimbFrames = 3000;
+constexpr std::uint64_t kClimbSeed = 3;
+
 /// Runs each measurement in a program of its own, so that none inherits another's memory or pictures.
 /// The programs are found in the build folder beside the benchmark.
 class Measures {
@@ -34,6 +39,9 @@ class Measures {
     std::optional<FirstPicture> emptyWindowStart(std::string& error) const;
     /// A flight to Mars by this benchmark's own flight mode, drawn (software GL) or not.
     FlightReport flight(bool drawn) const;
+    /// Machine instructions a frame of the climb, counted by callgrind over the frames alone, so that a busy
+    /// machine counts the same.
+    std::optional<double> climbInstructions(std::string& error) const;
     /// The bytes `cmake --install` puts down.
     std::optional<std::uintmax_t> installedBytes(std::string& error) const;
 

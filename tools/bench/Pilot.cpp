@@ -77,32 +77,47 @@ std::filesystem::path makeSaveFolder(std::string& error) {
 
 }  // namespace
 
-FlightRecord Pilot::fly() {
-    FlightRecord record;
-    const std::filesystem::path folder = makeSaveFolder(record.error);
-    if (!record.error.empty()) {
-        return record;
+template <class Flight>
+std::string Pilot::launched(Flight&& flight) {
+    std::string error;
+    const std::filesystem::path folder = makeSaveFolder(error);
+    if (!error.empty()) {
+        return error;
     }
     {
         host::HeadlessOptions options;
         options.saveDir = folder;
         options.assets = _assets;
+        options.seed = _seed;
         host::HeadlessHost game(options);
-        if (!game.error().empty()) {
-            record.error = game.error();
-            return record;
-        }
-        game.start(velmorra::createApplication());
-        host::PlaySession session(game);
-        host::OffscreenCamera& camera = platform::Run::current().single<host::OffscreenCamera>();
-        for (const char* line : kToLaunch) {
-            if (const std::string answer = session.runLine(line); host::PlaySession::isError(answer)) {
-                record.error = line + std::string(": ") + answer;
-                return record;
+        error = game.error();
+        if (error.empty()) {
+            game.start(velmorra::createApplication());
+            host::PlaySession session(game);
+            for (const char* line : kToLaunch) {
+                if (const std::string answer = session.runLine(line); host::PlaySession::isError(answer)) {
+                    error = line + std::string(": ") + answer;
+                    break;
+                }
             }
+            if (error.empty()) {
+                error = flight(game);
+            }
+            game.quit();
         }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return error;
+}
+
+FlightRecord Pilot::fly() {
+    FlightRecord record;
+    record.error = launched([&](host::HeadlessHost& game) {
+        host::OffscreenCamera& camera = platform::Run::current().single<host::OffscreenCamera>();
+        std::string error;
         if (_draw) {
-            record.error = camera.draw(game.stage());
+            error = camera.draw(game.stage());
         }
         record.frames.reserve(kMostFrames);
         record.residentKiB.push_back(residentMemoryKiB());
@@ -110,9 +125,9 @@ FlightRecord Pilot::fly() {
         const double wallStart = seconds(CLOCK_MONOTONIC);
         const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
         int onMars = 0;
-        while (record.error.empty() && onMars < kFramesOnMars) {
+        while (error.empty() && onMars < kFramesOnMars) {
             if (record.frames.size() >= static_cast<std::size_t>(kMostFrames)) {
-                record.error = "the rocket did not reach Mars";
+                error = "the rocket did not reach Mars";
                 break;
             }
             steer(game);
@@ -120,7 +135,7 @@ FlightRecord Pilot::fly() {
             const double threadBegan = seconds(CLOCK_THREAD_CPUTIME_ID);
             game.runFrames(1);
             if (_draw) {
-                record.error = camera.draw(game.stage());
+                error = camera.draw(game.stage());
             }
             const Stage stage = currentStage();
             record.frames.push_back({stage, nanosecondsSince(began, CLOCK_MONOTONIC),
@@ -134,11 +149,23 @@ FlightRecord Pilot::fly() {
         record.wallSeconds = seconds(CLOCK_MONOTONIC) - wallStart;
         record.cpuSeconds = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         record.processPeakKiB = peakMemoryKiB();
-        game.quit();
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+        return error;
+    });
     return record;
+}
+
+std::string Pilot::climb(int frames) {
+    return launched([&](host::HeadlessHost& game) {
+        climbFrames(game, frames);
+        return std::string();
+    });
+}
+
+void climbFrames(host::HeadlessHost& game, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        steer(game);
+        game.runFrames(1);
+    }
 }
 
 }  // namespace bench

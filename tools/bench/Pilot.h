@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "FlightRecord.h"
+#include "host/headless/HeadlessHost.h"
 
 namespace bench {
 
@@ -11,9 +14,13 @@ namespace bench {
 /// `draw` every frame is also drawn through the real renderer, offscreen, as a window would show it.
 class Pilot {
   public:
-    Pilot(std::filesystem::path assets, bool draw) : _assets(std::move(assets)), _draw(draw) {}
+    Pilot(std::filesystem::path assets, bool draw, std::uint64_t seed = host::HeadlessOptions{}.seed)
+        : _assets(std::move(assets)), _draw(draw), _seed(seed) {}
 
     FlightRecord fly();
+    /// Lifts off and climbs `frames` frames through the sky, steering as `fly` does, and measures nothing:
+    /// the program is measured from outside, over `climbFrames` alone. "" or why the climb failed.
+    std::string climb(int frames);
 
     /// Game time spent on Mars before the flight counts as done, in frames (30 a second).
     static constexpr int kFramesOnMars = 900;
@@ -21,8 +28,17 @@ class Pilot {
     static constexpr int kMostFrames = 60000;
 
   private:
+    /// Runs `flight` on the game made ready for lift-off; "" or why it could not be.
+    template <class Flight>
+    std::string launched(Flight&& flight);
+
     std::filesystem::path _assets;
     bool _draw;
+    std::uint64_t _seed;
 };
+
+/// Flies `frames` frames, steering before each. Its own function, never inlined, so that a profiler can
+/// count it alone.
+[[gnu::noinline]] void climbFrames(host::HeadlessHost& game, int frames);
 
 }  // namespace bench
