@@ -67,6 +67,10 @@ FlightFigures figuresOf(const FlightRecord& record) {
         std::max_element(record.frames.begin(), record.frames.end(),
                          [](const auto& a, const auto& b) { return a.nanoseconds < b.nanoseconds; });
     figures.slowestFrameMs = static_cast<double>(slowest->nanoseconds) / kNanosecondsPerMs;
+    const auto dearest = std::max_element(
+        record.frames.begin(), record.frames.end(),
+        [](const auto& a, const auto& b) { return a.threadNanoseconds < b.threadNanoseconds; });
+    figures.slowestFrameCpuMs = static_cast<double>(dearest->threadNanoseconds) / kNanosecondsPerMs;
     return figures;
 }
 

@@ -16,6 +16,8 @@ struct FlightFigures {
     double lateOverEarly = 0.0;
     std::string lateOverEarlyStage;
     double slowestFrameMs = 0.0;
+    /// The same by the processor time of the game's thread, which a busy machine does not stretch.
+    double slowestFrameCpuMs = 0.0;
     /// Processor time at 30 frames a second, in cores.
     double cores = 0.0;
     /// The renderer's calls and the screens painted with blending, a frame, when drawn.

@@ -17,6 +17,7 @@ namespace {
 constexpr std::chrono::seconds kStartLimit{60};
 constexpr std::chrono::seconds kFlightLimit{1200};
 constexpr std::chrono::seconds kInstallLimit{300};
+constexpr std::chrono::seconds kClimbLimit{1200};
 constexpr double kNanosecondsPerSecond = 1e9;
 /// Every program draws with the same software GL, so that the display's driver does not decide.
 const std::vector<std::string> kSoftwareGl{"LIBGL_ALWAYS_SOFTWARE=1"};
@@ -154,10 +155,41 @@ FlightReport Measures::played(const std::vector<std::string>& mode, bool drawn) 
     report.figures.lateOverEarly = json.value("lateOverEarly", 0.0);
     report.figures.lateOverEarlyStage = json.value("lateOverEarlyStage", "");
     report.figures.slowestFrameMs = json.value("slowestFrameMs", 0.0);
+    report.figures.slowestFrameCpuMs = json.value("slowestFrameCpuMs", 0.0);
     report.figures.cores = json.value("cores", 0.0);
     report.figures.drawsPerFrame = json.value("drawsPerFrame", 0.0);
     report.figures.blendedScreensPerFrame = json.value("blendedScreensPerFrame", 0.0);
     return report;
+}
+
+std::optional<double> Measures::climbInstructions(std::string& error) const {
+    const std::filesystem::path scratch = scratchFolder();
+    const std::filesystem::path counts = scratch / "callgrind.out";
+    const ChildResult ran = runChild(
+        {"valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=bench::climbFrames*",
+         "--callgrind-out-file=" + counts.string(), (_build / "velmorra-bench").string(), "climb"},
+        {}, kClimbLimit);
+    std::ifstream in(counts);
+    std::optional<double> perFrame;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("totals: ")) {
+            perFrame =
+                std::strtod(line.c_str() + std::string_view("totals: ").size(), nullptr) / kClimbFrames;
+        }
+    }
+    const auto json = nlohmann::json::parse(ran.output, nullptr, false);
+    if (ran.status != 0 || json.is_discarded()) {
+        error = "valgrind or the climb failed (status " + std::to_string(ran.status) + ")";
+        perFrame.reset();
+    } else if (const std::string why = json.value("error", ""); !why.empty()) {
+        error = why;
+        perFrame.reset();
+    } else if (!perFrame) {
+        error = "callgrind counted nothing";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return perFrame;
 }
 
 std::optional<std::uintmax_t> Measures::installedBytes(std::string& error) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct FlightReport {
     std::string error;
 };
 
+/// The climb counted under callgrind: a strong rocket's first frames from lift-off, on a seed of its own.
+constexpr int kClimbFrames = 3000;
+constexpr std::uint64_t kClimbSeed = 3;
+
 /// Runs each measurement in a program of its own, so that none inherits another's memory or pictures.
 /// The programs are found in the build folder beside the benchmark.
 class Measures {
@@ -40,6 +45,9 @@ class Measures {
     /// The processor time of the empty window at 30 frames a second, in cores, over `kWindowFrames`
     /// frames after its first.
     std::optional<double> emptyWindowCores(std::string& error) const;
+    /// Machine instructions a frame of the climb, counted by callgrind over the frames alone, so that a busy
+    /// machine counts the same.
+    std::optional<double> climbInstructions(std::string& error) const;
     /// The bytes `cmake --install` puts down.
     std::optional<std::uintmax_t> installedBytes(std::string& error) const;
     /// The bytes of every file the web page loads (the served folder of the web build).

@@ -85,44 +85,59 @@ std::filesystem::path makeSaveFolder(std::string& error) {
 
 }  // namespace
 
-FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame) {
-    FlightRecord record;
-    const std::filesystem::path folder = makeSaveFolder(record.error);
-    if (!record.error.empty()) {
-        return record;
+template <class Flight>
+std::string Pilot::launched(std::span<const char* const> lines, Flight&& flight) {
+    std::string error;
+    const std::filesystem::path folder = makeSaveFolder(error);
+    if (!error.empty()) {
+        return error;
     }
     {
         host::HeadlessOptions options;
         options.saveDir = folder;
         options.assets = _assets;
+        options.seed = _seed;
         host::HeadlessHost game(options);
-        if (!game.error().empty()) {
-            record.error = game.error();
-            return record;
-        }
-        game.start(velmorra::createApplication());
-        host::PlaySession session(game);
-        host::OffscreenCamera& camera = platform::Run::current().single<host::OffscreenCamera>();
-        for (const char* line : lines) {
-            if (const std::string answer = session.runLine(line); host::PlaySession::isError(answer)) {
-                record.error = line + std::string(": ") + answer;
-                return record;
+        error = game.error();
+        if (error.empty()) {
+            game.start(velmorra::createApplication());
+            host::PlaySession session(game);
+            for (const char* line : lines) {
+                if (const std::string answer = session.runLine(line); host::PlaySession::isError(answer)) {
+                    error = line + std::string(": ") + answer;
+                    break;
+                }
             }
+            if (error.empty()) {
+                error = flight(game);
+            }
+            game.quit();
         }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return error;
+}
+
+FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame) {
+    FlightRecord record;
+    record.error = launched(lines, [&](host::HeadlessHost& game) {
+        host::OffscreenCamera& camera = platform::Run::current().single<host::OffscreenCamera>();
+        std::string error;
         if (_draw) {
-            record.error = camera.draw(game.stage());
+            error = camera.draw(game.stage());
         }
         record.frames.reserve(kMostFrames);
         record.residentKiB.push_back(residentMemoryKiB());
         record.peakKiB = record.residentKiB.back();
         const double wallStart = seconds(CLOCK_MONOTONIC);
         const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
-        while (record.error.empty() && frame(game, record)) {
+        while (error.empty() && record.error.empty() && frame(game, record)) {
             const double began = seconds(CLOCK_MONOTONIC);
             const double threadBegan = seconds(CLOCK_THREAD_CPUTIME_ID);
             game.runFrames(1);
             if (_draw) {
-                record.error = camera.draw(game.stage());
+                error = camera.draw(game.stage());
                 record.draws += camera.lastFrame().draws;
                 record.blendedScreens += camera.lastFrame().blendedScreens;
             }
@@ -136,10 +151,8 @@ FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame)
         record.wallSeconds = seconds(CLOCK_MONOTONIC) - wallStart;
         record.cpuSeconds = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         record.processPeakKiB = peakMemoryKiB();
-        game.quit();
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+        return error.empty() ? record.error : error;
+    });
     return record;
 }
 
@@ -162,6 +175,20 @@ FlightRecord Pilot::idleInHangar(int frames) {
     return play(kToHangar, [frames](host::HeadlessHost& /*game*/, FlightRecord& record) {
         return record.frames.size() < static_cast<std::size_t>(frames);
     });
+}
+
+std::string Pilot::climb(int frames) {
+    return launched(kToLaunch, [&](host::HeadlessHost& game) {
+        climbFrames(game, frames);
+        return std::string();
+    });
+}
+
+void climbFrames(host::HeadlessHost& game, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        steer(game);
+        game.runFrames(1);
+    }
 }
 
 }  // namespace bench

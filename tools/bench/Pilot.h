@@ -1,14 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "FlightRecord.h"
-
-namespace host {
-class HeadlessHost;
-}
+#include "host/headless/HeadlessHost.h"
 
 namespace bench {
 
@@ -17,11 +16,15 @@ namespace bench {
 /// `draw` every frame is also drawn through the real renderer, offscreen, as a window would show it.
 class Pilot {
   public:
-    Pilot(std::filesystem::path assets, bool draw) : _assets(std::move(assets)), _draw(draw) {}
+    Pilot(std::filesystem::path assets, bool draw, std::uint64_t seed = host::HeadlessOptions{}.seed)
+        : _assets(std::move(assets)), _draw(draw), _seed(seed) {}
 
     FlightRecord fly();
     /// Goes to the hangar and stays there, touching nothing, for `frames` frames after it settles.
     FlightRecord idleInHangar(int frames);
+    /// Lifts off and climbs `frames` frames through the sky, steering as `fly` does, and measures nothing:
+    /// the program is measured from outside, over `climbFrames` alone. "" or why the climb failed.
+    std::string climb(int frames);
 
     /// Game time spent on Mars before the flight counts as done, in frames (30 a second).
     static constexpr int kFramesOnMars = 900;
@@ -34,9 +37,18 @@ class Pilot {
 
     /// Plays the lines, then times frames, drawing each when asked, for as long as `frame` says.
     FlightRecord play(std::span<const char* const> lines, const Frame& frame);
+    /// Sets a game up from the strong rocket's save, plays `lines`, then runs `flight` on it; "" or why
+    /// it could not be.
+    template <class Flight>
+    std::string launched(std::span<const char* const> lines, Flight&& flight);
 
     std::filesystem::path _assets;
     bool _draw;
+    std::uint64_t _seed;
 };
+
+/// Flies `frames` frames, steering before each. Its own function, never inlined, so that a profiler can
+/// count it alone.
+[[gnu::noinline]] void climbFrames(host::HeadlessHost& game, int frames);
 
 }  // namespace bench

@@ -20,7 +20,10 @@
 
 namespace {
 
-constexpr double kLeastTimesRealTime = 300.0;
+constexpr double kLeastTimesRealTime = 1000.0;
+constexpr int kPlainFlights = 3;
+constexpr double kMostHeadlessFrameMs = 2.0;
+constexpr double kMostClimbInstructions = 250000.0;
 constexpr double kMostLateOverEarly = 1.2;
 constexpr double kMostStartOverWindow = 2.0;
 constexpr double kMostExtraMiB = 64.0;
@@ -68,6 +71,13 @@ nlohmann::json slowestFrames(const bench::FlightRecord& record) {
     return list;
 }
 
+int climb() {
+    const std::string error =
+        bench::Pilot(buildFolder() / "assets", false, bench::kClimbSeed).climb(bench::kClimbFrames);
+    std::puts(nlohmann::json({{"error", error}}).dump().c_str());
+    return 0;
+}
+
 /// Prints a timed stretch of play as one line of JSON, for the benchmark that started this program.
 int report(const bench::FlightRecord& record) {
     const bench::FlightFigures figures = bench::figuresOf(record);
@@ -80,6 +90,7 @@ int report(const bench::FlightRecord& record) {
         {"lateOverEarly", figures.lateOverEarly},
         {"lateOverEarlyStage", figures.lateOverEarlyStage},
         {"slowestFrameMs", figures.slowestFrameMs},
+        {"slowestFrameCpuMs", figures.slowestFrameCpuMs},
         {"cores", figures.cores},
         {"drawsPerFrame", figures.drawsPerFrame},
         {"blendedScreensPerFrame", figures.blendedScreensPerFrame},
@@ -95,23 +106,59 @@ bench::Row failed(const std::string& what, const std::string& limit, const std::
     return {what, "(" + why + ")", limit, false};
 }
 
-void flightRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
-    std::fputs("velmorra-bench: flying to Mars without drawing\n", stderr);
-    const bench::FlightReport plain = measures.flight(false);
-    const std::string speedWhat = "Flight through the full world, no drawing";
-    const std::string lateWhat = "Late frame against early, same stage";
-    if (!plain.error.empty()) {
-        rows.push_back(failed(speedWhat, ">= 300x", plain.error));
-        rows.push_back(failed(lateWhat, "<= 1.2x", plain.error));
-    } else {
-        const bench::FlightFigures& f = plain.figures;
-        rows.push_back(
-            {speedWhat,
-             format("%.0fx by CPU", f.timesRealTime) + format(" (%.0fx by the clock)", f.timesRealTimeByWall),
-             ">= 300x (aim 1000x)", f.timesRealTime >= kLeastTimesRealTime});
-        rows.push_back({lateWhat, format("%.2fx", f.lateOverEarly) + " (" + f.lateOverEarlyStage + ")",
-                        "<= 1.2x", f.lateOverEarly > 0.0 && f.lateOverEarly <= kMostLateOverEarly});
+/// The flights in order of their speed by CPU: the median one is the middle.
+std::vector<bench::FlightReport> plainFlights(const bench::Measures& measures, std::string& error) {
+    std::vector<bench::FlightReport> flights;
+    for (int i = 0; i < kPlainFlights && error.empty(); ++i) {
+        flights.push_back(measures.flight(false));
+        error = flights.back().error;
     }
+    std::sort(flights.begin(), flights.end(),
+              [](const auto& a, const auto& b) { return a.figures.timesRealTime < b.figures.timesRealTime; });
+    return flights;
+}
+
+void flightRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
+    std::fputs("velmorra-bench: flying to Mars without drawing, three times\n", stderr);
+    std::string error;
+    const std::vector<bench::FlightReport> flights = plainFlights(measures, error);
+    const std::string speedWhat = "Flight through the full world, no drawing, median of 3";
+    const std::string lateWhat = "Late frame against early, same stage";
+    const std::string slowWhat = "Slowest frame of the 3 flights, no drawing, by CPU";
+    if (!error.empty()) {
+        rows.push_back(failed(speedWhat, ">= 1000x", error));
+        rows.push_back(failed(lateWhat, "<= 1.2x", error));
+        rows.push_back(failed(slowWhat, "<= 2 ms", error));
+        return;
+    }
+    const bench::FlightFigures& f = flights[flights.size() / 2].figures;
+    rows.push_back(
+        {speedWhat,
+         format("%.0fx by CPU", f.timesRealTime) + format(" (%.0fx by the clock)", f.timesRealTimeByWall),
+         ">= 1000x", f.timesRealTime >= kLeastTimesRealTime});
+    rows.push_back({lateWhat, format("%.2fx", f.lateOverEarly) + " (" + f.lateOverEarlyStage + ")", "<= 1.2x",
+                    f.lateOverEarly > 0.0 && f.lateOverEarly <= kMostLateOverEarly});
+    double slowest = 0.0;
+    double slowestByClock = 0.0;
+    for (const bench::FlightReport& flight : flights) {
+        slowest = std::max(slowest, flight.figures.slowestFrameCpuMs);
+        slowestByClock = std::max(slowestByClock, flight.figures.slowestFrameMs);
+    }
+    rows.push_back({slowWhat, format("%.2f ms", slowest) + format(" (%.2f ms by the clock)", slowestByClock),
+                    "<= 2 ms", slowest <= kMostHeadlessFrameMs});
+}
+
+void climbRow(const bench::Measures& measures, std::vector<bench::Row>& rows) {
+    std::fputs("velmorra-bench: counting the climb's instructions under callgrind\n", stderr);
+    std::string error;
+    const std::optional<double> perFrame = measures.climbInstructions(error);
+    const std::string what = "Instructions a frame, climb of 3000 frames, seed 3";
+    if (!perFrame) {
+        rows.push_back(failed(what, "<= 250000", error));
+        return;
+    }
+    rows.push_back(
+        {what, format("%.0f", *perFrame), "<= 250000 (aim 150000)", *perFrame <= kMostClimbInstructions});
 }
 
 const std::string kFlightOverWindowWhat = "CPU in flight, software GL, against empty window";
@@ -286,6 +333,9 @@ int main(int argc, char** argv) {
         if (!args.empty() && args.front() == "hangar") {
             return report(bench::Pilot(buildFolder() / "assets", true).idleInHangar(kHangarFrames));
         }
+        if (!args.empty() && args.front() == "climb") {
+            return climb();
+        }
         if (!args.empty()) {
             std::fputs("usage: velmorra-bench\n", stderr);
             return 2;
@@ -293,6 +343,7 @@ int main(int argc, char** argv) {
         const bench::Measures measures(buildFolder());
         std::vector<bench::Row> rows;
         flightRows(measures, rows);
+        climbRow(measures, rows);
         DesktopFigures desktop;
         drawnRows(measures, rows, desktop);
         sizeRow(measures, rows);

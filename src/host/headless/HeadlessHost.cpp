@@ -117,7 +117,8 @@ void HeadlessHost::setUp(const HeadlessOptions& options) {
         }
         _run.single<platform::TableOverrides>().set(kChallengesTable, table);
     }
-    if (_error = platform::loadRunAssets(options.assets); !_error.empty()) {
+    if (_error = platform::loadRunAssets(options.assets, platform::SoundCache::Ahead::onThread);
+        !_error.empty()) {
         return;
     }
     auto fonts = std::make_shared<SdlFontEngine>(platform::AssetLibrary::instance().fontPath().string());

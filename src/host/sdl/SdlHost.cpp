@@ -115,7 +115,8 @@ int runSdlHost(const Options& options) {
     platform::Run run;
     // The sound device opens meanwhile, on a thread of its own.
     SdlAudio audio(platform::Run::current().single<platform::SoundMixer>());
-    if (const std::string why = platform::loadRunAssets(assets); !why.empty()) {
+    if (const std::string why = platform::loadRunAssets(assets, platform::SoundCache::Ahead::onThread);
+        !why.empty()) {
         return fail(why);
     }
     SdlWindow window(kTitle, options.fullscreen);

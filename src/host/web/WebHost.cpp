@@ -93,7 +93,8 @@ std::string WebHost::setUp() {
     if (assets.empty()) {
         return "the page holds no assets";
     }
-    if (std::string why = platform::loadRunAssets(assets); !why.empty()) {
+    if (std::string why = platform::loadRunAssets(assets, platform::SoundCache::Ahead::atOnce);
+        !why.empty()) {
         return why;
     }
     _window = std::make_unique<SdlWindow>(kTitle, false);

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kManifest = "manifest.json";
 }
 
-std::string loadRunAssets(const std::filesystem::path& root) {
+std::string loadRunAssets(const std::filesystem::path& root, SoundCache::Ahead soundsAhead) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(root / kManifest, error)) {
         return "no game assets in " + root.string();
@@ -33,6 +33,13 @@ std::string loadRunAssets(const std::filesystem::path& root) {
         }
         return path.string();
     });
+    std::vector<std::string> soundSymbols;
+    for (const std::string& symbol : AssetLibrary::instance().symbols()) {
+        if (!AssetLibrary::instance().soundPath(symbol).empty()) {
+            soundSymbols.push_back(symbol);
+        }
+    }
+    sounds->openAhead(soundSymbols, soundsAhead);
     Run::current().single<SoundMixer>().setLookup(sounds);
     return {};
 }

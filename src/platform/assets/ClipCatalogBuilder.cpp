@@ -20,6 +20,8 @@ const Names PLACED = {"name", "from", "to", "visible", "blend", "ease", "frame",
 const Names TEXT = {"width",     "height", "size",     "color",   "align",
                     "multiline", "wrap",   "autoSize", "leading", "text"};
 const Names KEY = {"frame", "ease", "turns"};
+/// What a text field's key may give beyond its pose.
+const Names TEXT_KEY = {"text"};
 
 /// Reads one element's attributes, failing on any it does not know and on bad values.
 class Reader {
@@ -143,6 +145,9 @@ struct Pose {
                                            Easing::Linear);
         key.tweened = reader.text("ease") != "none";
         key.extraTurns = reader.whole("turns", 0);
+        if (reader.has("text")) {
+            key.text = reader.text("text");
+        }
     }
 };
 
@@ -315,13 +320,14 @@ class ClipBuilder {
         }
         Pose pose;
         pose.apply(reader);
+        pose.key.text.reset();  // the field's own, unless a key changes it
         pose.key.frame = child.firstFrame;
         child.keys.push_back(pose.key);
         for (const ClipElement& keyElement : element.children) {
             if (keyElement.tag != "key") {
                 throw fail(keyElement, "a child holds only <key>s, not <" + keyElement.tag + ">");
             }
-            const Reader keyReader(keyElement, _definition->name, {KEY, POSE});
+            const Reader keyReader(keyElement, _definition->name, {KEY, POSE, isText ? TEXT_KEY : Names{}});
             pose.key.extraTurns = 0;
             pose.key.easing = Easing::Linear;
             pose.apply(keyReader);
@@ -335,6 +341,14 @@ class ClipBuilder {
             child.keys.push_back(pose.key);
         }
         child.keys.back().tweened = false;
+        if (child.keys.back().text) {
+            // Keys that change the text: before the first, the field shows its own again.
+            for (ChildKey& key : child.keys) {
+                if (!key.text) {
+                    key.text = child.text.text;
+                }
+            }
+        }
     }
 
     static void readText(const Reader& reader, TextFieldSettings& text) {

@@ -36,6 +36,9 @@ struct ChildKey {
     Easing easing = Easing::Linear;
     /// Rotations added on the way to the next key (positive clockwise); 0 takes the short way.
     int extraTurns = 0;
+    /// A text field's text from this key on, when its keys change it; it does not tween. Nothing leaves
+    /// the field's text alone.
+    std::optional<std::string> text;
 };
 
 enum class ChildKind {

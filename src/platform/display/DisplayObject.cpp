@@ -135,4 +135,11 @@ std::shared_ptr<EventDispatcher> DisplayObject::bubbleParent() const {
     return parentShared();
 }
 
+void DisplayObject::wakeSteps() {
+    // Above an object that does not rest nothing rests either, so the walk up ends at the first one.
+    for (DisplayObject* object = this; object != nullptr && object->_restsInStep; object = object->_parent) {
+        object->_restsInStep = false;
+    }
+}
+
 }  // namespace platform

@@ -115,9 +115,15 @@ class DisplayObject : public EventDispatcher {
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     virtual Stage* asStage() const { return nullptr; }
 
-    /// Advances this object's own animation by one frame; the stage's frame step calls it on every
-    /// object on the display, parents before children.
+    /// Advances this object's own animation by one frame; the stage's frame step calls it on the
+    /// objects on the display, parents before children, passing by what rests (below).
     virtual void stepFrame() {}
+    /// Whether this object's own step would do anything now: a playing clip's would, a stopped one's not.
+    virtual bool wantsSteps() const { return false; }
+    /// The frame step's note that neither this object nor any below it wants steps, so that it passes
+    /// the whole subtree by. Whatever may come to want steps again calls `wakeSteps`.
+    bool restsInStep() const { return _restsInStep; }
+    void setRestsInStep(bool rests) { _restsInStep = rests; }
 
     /// Draws the object (and its children) with `context`'s transform, colour and clip.
     void render(RenderContext& context) const;
@@ -138,6 +144,10 @@ class DisplayObject : public EventDispatcher {
     virtual void fingerDragged(int /*finger*/, Point /*scene*/) {}
     virtual void fingerReleased(int /*finger*/, Point /*scene*/) {}
 
+    /// This object wants steps again: it and the resting objects above it are stepped from the next frame
+    /// step on (or from this one's, when it has not come by yet).
+    void wakeSteps();
+
   private:
     friend class DisplayObjectContainer;
     friend class Stage;
@@ -153,6 +163,7 @@ class DisplayObject : public EventDispatcher {
     double _alpha = 1.0;
     bool _visible = true;
     bool _mouseEnabled = true;
+    bool _restsInStep = false;
     ColorTransform _color;
     BlendMode _blend = BlendMode::Normal;
     /// Not owning: the parent holds this object and clears the link when it lets go or dies.

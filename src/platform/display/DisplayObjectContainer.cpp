@@ -57,6 +57,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     index = std::min(index, _children.size());
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->setParent(this);
+    if (child->asContainer() == nullptr && !child->wantsSteps()) {
+        child->setRestsInStep(true);  // a picture or a text: nothing to step, now or later
+    } else if (!child->restsInStep()) {
+        wakeSteps();
+    }
     childrenChanged();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);

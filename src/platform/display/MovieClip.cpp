@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Slider.h"
@@ -25,11 +27,16 @@ struct Pose {
     double rotation = 0.0;
     double alpha = 1.0;
     ColorTransform tint;
+    std::optional<std::string_view> text;  // the key's, which the definition keeps
     friend bool operator==(const Pose&, const Pose&) = default;
 };
 
+std::optional<std::string_view> textOf(const ChildKey& key) {
+    return key.text ? std::optional<std::string_view>(*key.text) : std::nullopt;
+}
+
 Pose poseOf(const ChildKey& key) {
-    return {key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.alpha, key.tint};
+    return {key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.alpha, key.tint, textOf(key)};
 }
 
 double eased(Easing easing, double t) {
@@ -78,7 +85,8 @@ Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
             mix(key.scaleY, next.scaleY),
             key.rotation + turnBetween(key.rotation, next.rotation, key.extraTurns) * t,
             mix(key.alpha, next.alpha),
-            key.tint.mixed(next.tint, t)};
+            key.tint.mixed(next.tint, t),
+            textOf(key)};
 }
 
 }  // namespace
@@ -142,8 +150,13 @@ int MovieClip::frameOfLabel(std::string_view label) const {
     return _definition ? _definition->frameOfLabel(label).value_or(0) : 0;
 }
 
-void MovieClip::gotoAndPlay(int frame) {
+void MovieClip::play() {
     _playing = true;
+    wakeSteps();
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+    play();
     moveTo(clampFrame(frame));
 }
 
@@ -291,6 +304,7 @@ void MovieClip::startOn(std::string_view frame, bool playing) {
         layOut();
     }
     _pendingScript = _frame;
+    wakeSteps();
 }
 
 void MovieClip::layOut() {
@@ -344,6 +358,12 @@ void MovieClip::placeSlot(std::size_t index) {
     object.setRotation(pose.rotation);
     object.setAlpha(pose.alpha);
     object.setColorTransform(pose.tint);
+    if (pose.text && (!slot.placed || pose.text != slot.applied.text)) {
+        // The same field shows the next frame's text: a counter's digit keeps its object.
+        if (auto* text = dynamic_cast<TextField*>(&object)) {
+            text->setText(std::string(*pose.text));
+        }
+    }
     slot.applied = pose;
     slot.placed = true;
 }

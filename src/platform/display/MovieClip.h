@@ -50,7 +50,7 @@ class MovieClip : public Sprite {
     int frameOfLabel(std::string_view label) const;
     bool isPlaying() const { return _playing; }
 
-    void play() { _playing = true; }
+    void play();
     void stop() { _playing = false; }
     void gotoAndPlay(int frame);
     void gotoAndStop(int frame);
@@ -79,6 +79,7 @@ class MovieClip : public Sprite {
     std::optional<Point> artPosition(std::string_view name) const;
 
     void stepFrame() override;
+    bool wantsSteps() const override { return _pendingScript != 0 || (_playing && totalFrames() > 1); }
 
   protected:
     /// The class's own script for a frame the playhead entered; the default does nothing.

@@ -36,6 +36,8 @@ class SimpleButton : public DisplayObject {
 
     bool receivesTaps() const override { return _enabled; }
     void stepFrame() override;
+    /// The look shown may be a clip that plays: a button is always stepped.
+    bool wantsSteps() const override { return true; }
 
   protected:
     Rect contentBounds() const override;

@@ -59,15 +59,18 @@ using Pending = std::vector<std::shared_ptr<DisplayObject>>;
 
 /// Parents before children; children made by a parent's step are stepped in the same frame. The object
 /// is on the display when `seen` is the stage's count of detachments; a step that takes anything off the
-/// display moves the count, and only then is the way up to the stage walked again.
+/// display moves the count, and only then is the way up to the stage walked again. A subtree in which
+/// nothing wants steps is marked as resting and passed by until something in it wakes.
 void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, std::uint64_t seen,
               Pending& pending) {
-    if (stage.detachments() != seen && object->stage() != &stage) {
+    if (object->restsInStep() || (stage.detachments() != seen && object->stage() != &stage)) {
         return;
     }
     object->stepFrame();
     const auto* container = object->asContainer();
+    bool rests = !object->wantsSteps();
     if (container == nullptr) {
+        object->setRestsInStep(rests);
         return;
     }
     // The children as they are now: a step may add or remove some, and those it adds wait for the next.
@@ -84,12 +87,19 @@ void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, 
         // Checked before the child's step: the container itself may have left the display.
         const std::uint64_t now = stage.detachments();
         if (now != seen && container->stage() != &stage) {
+            rests = false;
             break;
         }
         seen = now;
         stepTree(child, stage, seen, pending);
+        rests = rests && child->restsInStep();
     }
     pending.resize(first);
+    // A step may have added a child, or woken one already passed, which the loop did not see.
+    for (std::size_t i = 0; rests && i < container->children().size(); ++i) {
+        rests = container->children()[i]->restsInStep();
+    }
+    object->setRestsInStep(rests);
 }
 
 }  // namespace
@@ -291,7 +301,7 @@ void Stage::stepClips() {
     const auto children = this->children();
     Pending pending;
     for (const auto& child : children) {
-        if (child->parent() == this) {
+        if (child->parent() == this && !child->restsInStep()) {
             stepTree(child, *this, _detachments, pending);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/sound/DecodedSound.h"
 #include "platform/sound/SoundMixer.h"
@@ -112,7 +113,12 @@ bool MixVoice::skip(std::size_t frames) {
         _cursor += static_cast<double>(frames);
         return endPassed;
     }
-    for (std::size_t f = 0; f < frames && _state != State::finished; ++f) {
+    for (std::size_t f = 0; f < frames && _state != State::finished;) {
+        if (const std::size_t run = evenSteps(frames - f); run > 0) {
+            _cursor += static_cast<double>(run) * (_cursor + _increment - _cursor);
+            f += run;
+            continue;
+        }
         for (int side = 0; side < 2; ++side) {
             _gain[side] = towards(_gain[side], _target[side]);
         }
@@ -121,8 +127,36 @@ bool MixVoice::skip(std::size_t frames) {
             _state = State::finished;
         }
         endPassed = passEndIfReached() || endPassed;
+        ++f;
     }
     return endPassed;
+}
+
+std::size_t MixVoice::evenSteps(std::size_t most) const {
+    const bool still = (_state == State::playing || _state == State::followOn) && _gain[0] == _target[0] &&
+                       _gain[1] == _target[1];
+    if (!still || _cursor <= 0.0) {
+        return 0;
+    }
+    // Adding the increment to a cursor rounds it to the cursor's grid, the spacing of doubles between two
+    // powers of two. While the sums stay below the next power, each rounds the same way and adds the same
+    // step, unless the increment falls exactly halfway between two grid points (then ties to even alternate).
+    int exponent = 0;
+    std::frexp(_cursor, &exponent);
+    const double grid = std::ldexp(1.0, exponent - std::numeric_limits<double>::digits);
+    const double inGrid = _increment / grid;
+    if (inGrid - std::floor(inGrid) == 0.5) {
+        return 0;
+    }
+    const double step = _cursor + _increment - _cursor;
+    // Short of the next power of two and of the sound's end, with a step to spare for the rounding of
+    // this reckoning; the end is met one frame at a time.
+    const double bound = std::min(std::ldexp(1.0, exponent), static_cast<double>(sound().totalFrames()));
+    const double room = std::floor((bound - _cursor - _increment) / step) - 1.0;
+    if (room < 1.0) {
+        return 0;
+    }
+    return room >= static_cast<double>(most) ? most : static_cast<std::size_t>(room);
 }
 
 bool MixVoice::mixSteady(std::span<float> out) {

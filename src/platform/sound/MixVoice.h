@@ -61,6 +61,9 @@ class MixVoice {
     /// Mixes a block that needs no resampling and meets no end of the sound, if this one is such a
     /// block: the common case, kept apart so that it stays cheap.
     bool mixSteady(std::span<float> out);
+    /// How many of the next `most` frames can be skipped at once: frames at steady gains whose cursor
+    /// steps all round alike and stay short of the sound's end. 0 when the next has to go on its own.
+    std::size_t evenSteps(std::size_t most) const;
     float sampleAt(std::int64_t frame, int side) const;
 
     std::string _symbol;

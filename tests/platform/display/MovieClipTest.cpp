@@ -332,3 +332,84 @@ TEST_F(MovieClipTest, NestedClipsStartOnTheirFrameBeforeJoiningAndRunItAtTheirFi
         EXPECT_EQ(clip->child<MovieClip>(c.name)->currentFrame(), c.frameAfterTwoSteps);
     }
 }
+
+namespace {
+/// A clip that counts its steps.
+class CountedClip : public MovieClip {
+  public:
+    using MovieClip::MovieClip;
+    void stepFrame() override {
+        ++steps;
+        MovieClip::stepFrame();
+    }
+    int steps = 0;
+};
+}  // namespace
+
+// The frame step passes by what rests: a stopped clip is stepped once, for its first script, and again
+// only once something plays it, adds a clip beside it or below it, or starts it on a frame.
+TEST_F(MovieClipTest, OnlyClipsThatPlayAreStepped) {
+    auto stopsAtOnce = clipOf(3);
+    stopsAtOnce->actions[1].push_back(act(FrameAction::Kind::Stop));
+    auto holder = std::make_shared<Sprite>();
+    auto still = std::make_shared<CountedClip>(stopsAtOnce, nullptr);
+    auto playing = std::make_shared<CountedClip>(clipOf(3), nullptr);
+    auto inner = std::make_shared<Sprite>();
+    auto nested = std::make_shared<CountedClip>(stopsAtOnce, nullptr);
+    inner->addChild(nested);
+    holder->addChild(still);
+    holder->addChild(inner);
+    stage->addChild(holder);
+    stage->addChild(playing);
+    for (int i = 0; i < 5; ++i) {
+        stage->advance();
+    }
+    EXPECT_EQ(still->steps, 1);
+    EXPECT_EQ(nested->steps, 1);
+    EXPECT_EQ(playing->steps, 5);
+
+    nested->play();  // deep below resting containers
+    stage->advance();
+    stage->advance();
+    EXPECT_EQ(nested->currentFrame(), 3);
+    EXPECT_EQ(still->steps, 1);
+
+    auto added = std::make_shared<CountedClip>(clipOf(3), nullptr);
+    holder->addChild(added);
+    stage->advance();
+    stage->advance();
+    EXPECT_EQ(added->currentFrame(), 2) << "a clip added under resting ones plays from its first step";
+
+    still->gotoAndPlay(2);
+    stage->advance();
+    EXPECT_EQ(still->currentFrame(), 3);
+    EXPECT_EQ(still->steps, 2);
+}
+
+// A script that plays a clip the step has already passed in this frame starts it from the next frame,
+// as before; one that plays a clip still to come steps it in this frame.
+TEST_F(MovieClipTest, AClipPlayedByAnotherClipsScriptStepsFromWhereTheWalkIs) {
+    auto stopsAtOnce = clipOf(3);
+    stopsAtOnce->actions[1].push_back(act(FrameAction::Kind::Stop));
+    auto before = std::make_shared<CountedClip>(stopsAtOnce, nullptr);
+    auto after = std::make_shared<CountedClip>(stopsAtOnce, nullptr);
+    auto trigger = std::make_shared<MovieClip>(clipOf(4), nullptr);
+    stage->addChild(before);
+    stage->addChild(trigger);
+    stage->addChild(after);
+    auto owner = std::make_shared<Recorder>();
+    static int tag;
+    trigger->addFrameScript(3, owner, &tag, [&before, &after] {
+        before->play();
+        after->play();
+    });
+    stage->advance();
+    stage->advance();
+    EXPECT_EQ(before->steps, 1);
+    stage->advance();  // the trigger enters frame 3
+    EXPECT_EQ(before->currentFrame(), 1) << "passed already in this frame";
+    EXPECT_EQ(after->currentFrame(), 2) << "still to come in this frame";
+    stage->advance();
+    EXPECT_EQ(before->currentFrame(), 2);
+    EXPECT_EQ(after->currentFrame(), 3);
+}

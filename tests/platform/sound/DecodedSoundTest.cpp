@@ -145,6 +145,36 @@ TEST(SoundCache, StreamsATuneAndKeepsAnEffectWhole) {
     EXPECT_EQ(effect->decodedFrames(), effect->totalFrames());
 }
 
+// Sounds opened ahead, on the cache's thread or at once, are found later by any dotted name, whole (a
+// tune, its start), each file resolved once and a failure told once.
+TEST(SoundCache, OpensAheadSoThatFindingReadsNoFile) {
+    for (const SoundCache::Ahead how : {SoundCache::Ahead::onThread, SoundCache::Ahead::atOnce}) {
+        std::vector<std::string> resolved;
+        SoundCache cache([&resolved](const std::string& symbol) -> std::optional<std::string> {
+            resolved.push_back(symbol);
+            if (symbol.ends_with("Broken")) {
+                return kFixtures + "notogg.ogg";
+            }
+            return symbol.ends_with("Tune") ? kTune : kFixtures + "tone441.ogg";
+        });
+        testing::internal::CaptureStderr();
+        cache.openAhead({"Tone", "lib.music.Tune", "Broken"}, how);
+        const auto tone = cache.find("snd.Tone");
+        const auto tune = cache.find("Tune");
+        EXPECT_EQ(cache.find("Broken"), nullptr);
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        ASSERT_NE(tone, nullptr);
+        EXPECT_EQ(cache.find("Tone"), tone);
+        EXPECT_EQ(tone->decodedFrames(), tone->totalFrames());
+        ASSERT_NE(tune, nullptr);
+        EXPECT_TRUE(tune->streamed());
+        EXPECT_TRUE(tune->complete()) << "its start is decoded";
+        EXPECT_EQ(resolved, (std::vector<std::string>{"Tone", "lib.music.Tune", "Broken"}));
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
 /// Checks what a reader holds against the same frames decoded front to back.
 void expectSameFrames(const SoundReader& reader, const DecodedSound& whole, std::int64_t from,
                       std::int64_t to) {

@@ -234,8 +234,13 @@ TEST_F(SoundMixerTest, DecodesLongSoundsAheadInBoundedPieces) {
 }
 
 // Skipping, for a host that has no speaker, must keep the passes exactly where mixing would: the same
-// positions, the same ends told at the same polls, the same fades and follow-ons, in blocks of any size.
+// positions to the last bit, the same ends told at the same polls, the same fades and follow-ons, in
+// blocks of any size. Sounds at other rates than the mixer's step by a fraction that rounds, and gain
+// changes ramp frame by frame; both are skipped in long runs.
 TEST_F(SoundMixerTest, SkippingMovesThePassesOnExactlyAsMixingDoes) {
+    cache->put("Slow", constant(30000, 32000));
+    cache->put("Fast", constant(3000, 48000));
+    cache->put("HalfLoop", constant(900, 22050));
     SoundMixer silent;
     silent.setLookup(cache);
     struct Pass {
@@ -243,7 +248,9 @@ TEST_F(SoundMixerTest, SkippingMovesThePassesOnExactlyAsMixingDoes) {
         double startMs;
         bool loops;
     };
-    const Pass passes[] = {{"Short", 0.0, false}, {"Stairs", 10.0, true}, {"Long", 0.0, false}};
+    const Pass passes[] = {{"Short", 0.0, false}, {"Stairs", 10.0, true}, {"Long", 0.0, false},
+                           {"Slow", 0.0, false},  {"Fast", 3.0, true},    {"HalfLoop", 0.0, true},
+                           {"Slow", 250.0, false}};
     std::vector<std::shared_ptr<SoundChannel>> heard;
     std::vector<std::shared_ptr<SoundChannel>> skipped;
     std::vector<int> endsHeard(std::size(passes), 0);
@@ -255,11 +262,16 @@ TEST_F(SoundMixerTest, SkippingMovesThePassesOnExactlyAsMixingDoes) {
         heard[i]->ended().addUnowned(&endsHeard, [&endsHeard, i] { ++endsHeard[i]; });
         skipped[i]->ended().addUnowned(&endsSkipped, [&endsSkipped, i] { ++endsSkipped[i]; });
     }
-    const std::size_t blocks[] = {1470, 7, 1470, 2000, 1, 1470, 333, 1470, 1470, 4000, 1470};
+    const std::size_t blocks[] = {1470, 7, 1470, 2000, 1, 1470, 333, 1470, 1470, 4000, 1470, 1470, 1470};
     for (std::size_t b = 0; b < std::size(blocks); ++b) {
-        if (b == 3) {
-            heard[2]->stop();  // a fade, ramped frame by frame
-            skipped[2]->stop();
+        for (auto* side : {&heard, &skipped}) {
+            if (b == 3) {
+                (*side)[2]->stop();  // a fade, ramped frame by frame
+                (*side)[3]->setTransform({.volume = 0.3, .pan = -0.5});
+            }
+            if (b == 6) {
+                (*side)[6]->stop();  // a fade at a rate that rounds
+            }
         }
         mix(blocks[b]);
         silent.skip(blocks[b]);
@@ -270,8 +282,7 @@ TEST_F(SoundMixerTest, SkippingMovesThePassesOnExactlyAsMixingDoes) {
         ASSERT_EQ(endsSkipped, endsHeard) << "block " << b;
         for (std::size_t i = 0; i < std::size(passes); ++i) {
             ASSERT_EQ(skipped[i]->live(), heard[i]->live()) << passes[i].symbol << ", block " << b;
-            ASSERT_DOUBLE_EQ(skipped[i]->position(), heard[i]->position())
-                << passes[i].symbol << ", block " << b;
+            ASSERT_EQ(skipped[i]->position(), heard[i]->position()) << passes[i].symbol << ", block " << b;
         }
     }
     EXPECT_EQ(endsHeard[0], 1) << "the short pass ended on the way";
