@@ -18,6 +18,11 @@ velmorra_install() {
         return 0
     fi
     for pkg in $(velmorra_packages "$list"); do
+        # A tool already on the PATH counts as there, however it came: some builds of Node.js carry
+        # their own npm, and Debian's npm package would conflict with them.
+        if command -v "$pkg" >/dev/null 2>&1; then
+            continue
+        fi
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
