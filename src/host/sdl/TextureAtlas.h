@@ -40,10 +40,10 @@ class TextureAtlas {
     std::size_t pages() const { return _pages.size(); }
 
     /// A page's side in texels: small enough for any device's textures.
-    static constexpr int kPageSide = 1024;
+    static constexpr int kPageSide = 512;
     /// The largest picture a page takes, each way, in texels; larger ones have textures of their own.
-    static constexpr int kMostWidth = 512;
-    static constexpr int kMostHeight = 256;
+    static constexpr int kMostWidth = 256;
+    static constexpr int kMostHeight = 128;
     /// The border kept around each picture, in texels.
     static constexpr int kBorder = 1;
 
