@@ -72,7 +72,15 @@ bool PhysBody::setTransform(Point position, double angle) {
     if (_world.locked()) {
         return false;
     }
-    _native->body->SetTransform(toB2(position), static_cast<float>(angle));
+    // Moving a body to where it already stands would still make the engine re-file its shapes, twice
+    // a step for a moving body; so a pose that changes nothing is left alone.
+    b2Body& body = *_native->body;
+    const b2Vec2 place = toB2(position);
+    const auto turn = static_cast<float>(angle);
+    if (place == body.GetPosition() && turn == body.GetAngle()) {
+        return true;
+    }
+    body.SetTransform(place, turn);
     return true;
 }
 Point PhysBody::linearVelocity() const {
