@@ -120,7 +120,10 @@ class Listeners {
         return static_cast<std::size_t>(std::count_if(_state->entries.begin(), _state->entries.end(),
                                                       [](const auto& e) { return e->live(); }));
     }
-    bool empty() const { return size() == 0; }
+    bool empty() const {
+        return std::none_of(_state->entries.begin(), _state->entries.end(),
+                            [](const auto& e) { return e->live(); });
+    }
 
     /// Calls every live handler. The list's state is held for the whole dispatch, so a handler may
     /// destroy the object that owns this list.

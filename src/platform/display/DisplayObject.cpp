@@ -135,6 +135,10 @@ std::shared_ptr<EventDispatcher> DisplayObject::bubbleParent() const {
     return parentShared();
 }
 
+const EventDispatcher* DisplayObject::nextUp() const {
+    return _parent;
+}
+
 void DisplayObject::wakeSteps() {
     // Above an object that does not rest nothing rests either, so the walk up ends at the first one.
     for (DisplayObject* object = this; object != nullptr && object->_restsInStep; object = object->_parent) {

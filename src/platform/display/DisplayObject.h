@@ -139,6 +139,7 @@ class DisplayObject : public EventDispatcher {
     virtual void drawChildren(RenderContext& context) const;
 
     std::shared_ptr<EventDispatcher> bubbleParent() const override;
+    const EventDispatcher* nextUp() const override;
 
     /// A finger that went down on this object moved or lifted, wherever it is now (scene pixels).
     virtual void fingerDragged(int /*finger*/, Point /*scene*/) {}

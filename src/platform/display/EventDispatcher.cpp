@@ -118,11 +118,8 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 }
 
 bool EventDispatcher::willTrigger(std::string_view type) const {
-    if (hasEventListener(type)) {
-        return true;
-    }
-    for (auto up = bubbleParent(); up; up = up->bubbleParent()) {
-        if (up->hasEventListener(type)) {
+    for (const EventDispatcher* at = this; at != nullptr; at = at->nextUp()) {
+        if (at->hasEventListener(type)) {
             return true;
         }
     }
@@ -131,7 +128,9 @@ bool EventDispatcher::willTrigger(std::string_view type) const {
 
 void EventDispatcher::notify(Event& event) {
     event._currentTarget = this;
-    handleEvent(event);
+    if (event.target() == this) {
+        handleEvent(event);
+    }
     if (event.immediatePropagationStopped()) {
         return;
     }
@@ -145,6 +144,14 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event._target = this;
     event._propagationStopped = false;
     event._immediateStopped = false;
+    // Most events that a display change sends (added, removed, on or off the stage) have nobody waiting
+    // on their way: then only the target's own part runs, and no way up is gathered.
+    if (event.bubbles() ? !willTrigger(event.type()) : !hasEventListener(event.type())) {
+        event._currentTarget = this;
+        handleEvent(event);
+        event._currentTarget = nullptr;
+        return !event.isDefaultPrevented();
+    }
     std::vector<std::shared_ptr<EventDispatcher>> ancestors;
     if (event.bubbles()) {
         for (auto up = bubbleParent(); up; up = up->bubbleParent()) {

@@ -85,11 +85,13 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     static void broadcast(Event& event);
 
   protected:
-    /// The object's own part in an event it hears (a button following the fingers on it); runs before
-    /// its listeners, on every event where it is the current target.
+    /// The object's own part in an event sent to it (a button following the fingers on it); runs before
+    /// its listeners, and only where it is the event's target, not as the event bubbles past.
     virtual void handleEvent(Event& /*event*/) {}
     /// The next object up on a bubbling event's way; the display tree names the parent.
     virtual std::shared_ptr<EventDispatcher> bubbleParent() const { return nullptr; }
+    /// The same object, only looked at: for asking who listens without holding anyone.
+    virtual const EventDispatcher* nextUp() const { return nullptr; }
 
   private:
     using EventListeners = Listeners<Event&>;
