@@ -7,7 +7,9 @@ namespace platform {
 
 namespace {
 Run* currentRun = nullptr;
-}
+/// The last stamp given to a run; each is given once in the program's life.
+std::uint64_t lastStamp = 0;
+}  // namespace
 
 Run::Run() {
     if (currentRun != nullptr) {
@@ -15,6 +17,7 @@ Run::Run() {
         std::abort();
     }
     currentRun = this;
+    restamp();
 }
 
 Run::~Run() {
@@ -22,6 +25,7 @@ Run::~Run() {
     while (!_singles.empty()) {
         auto last = std::move(_singles.back());
         _singles.pop_back();
+        restamp();
         last.object.reset();
     }
     currentRun = nullptr;
@@ -37,6 +41,26 @@ Run& Run::current() {
 
 bool Run::exists() {
     return currentRun != nullptr;
+}
+
+void* Run::search(const std::type_info& wanted) const {
+    // A type has one type_info in a program, so its address finds it without comparing names; names
+    // decide only where that fails.
+    for (const Single& single : _singles) {
+        if (single.type == &wanted) {
+            return single.object.get();
+        }
+    }
+    for (const Single& single : _singles) {
+        if (*single.type == wanted) {
+            return single.object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Run::restamp() {
+    _stamp = ++lastStamp;
 }
 
 }  // namespace platform

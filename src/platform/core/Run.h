@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -48,25 +49,29 @@ class Run {
 
     template <class T>
     T* find() {
-        // A type has one type_info in a program, so its address finds it without comparing names, which
-        // the hot accessors would pay for on every call; names decide only where that fails.
-        const std::type_info& wanted = typeid(T);
-        for (auto& single : _singles) {
-            if (single.type == &wanted) {
-                return static_cast<T*>(single.object.get());
-            }
+        // The hot accessors ask for their object many times a frame, so each thread remembers where it
+        // found each type. The memory holds until something leaves the run: a removal gives the run a new
+        // stamp, as a new run gets one of its own, which no memory of the old ones matches.
+        struct Found {
+            const Run* run = nullptr;
+            std::uint64_t stamp = 0;
+            T* object = nullptr;
+        };
+        thread_local Found found;
+        if (found.run == this && found.stamp == _stamp) {
+            return found.object;
         }
-        for (auto& single : _singles) {
-            if (*single.type == wanted) {
-                return static_cast<T*>(single.object.get());
-            }
+        T* object = static_cast<T*>(search(typeid(T)));
+        if (object != nullptr) {
+            found = {this, _stamp, object};
         }
-        return nullptr;
+        return object;
     }
 
     template <class T>
     void drop() {
         std::erase_if(_singles, [](const Single& s) { return *s.type == typeid(T); });
+        restamp();
     }
 
   private:
@@ -74,7 +79,12 @@ class Run {
         const std::type_info* type;
         std::shared_ptr<void> object;
     };
+    void* search(const std::type_info& wanted) const;
+    /// Forgets every thread's memory of where this run's objects are.
+    void restamp();
+
     std::vector<Single> _singles;
+    std::uint64_t _stamp = 0;
 };
 
 }  // namespace platform
