@@ -135,6 +135,11 @@ std::shared_ptr<EventDispatcher> DisplayObject::bubbleParent() const {
     return parentShared();
 }
 
+void DisplayObject::setName(std::string name) {
+    _name = std::move(name);
+    DisplayObjectContainer::noteChildrenChanged(_parent);
+}
+
 const EventDispatcher* DisplayObject::nextUp() const {
     return _parent;
 }

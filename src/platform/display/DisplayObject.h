@@ -33,7 +33,7 @@ class DisplayObject : public EventDispatcher {
     }
 
     const std::string& name() const { return _name; }
-    void setName(std::string name) { _name = std::move(name); }
+    void setName(std::string name);
 
     double x() const { return _x; }
     double y() const { return _y; }

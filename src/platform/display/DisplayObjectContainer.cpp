@@ -1,12 +1,18 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/display/Stage.h"
 
 namespace platform {
 
 namespace {
+/// The last stamp given to a container's children; each is given once in the program's life.
+std::uint64_t lastChildrenStamp = 0;
 
 /// The object and everything below it, parents first, held for a walk that may change the tree.
 void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
@@ -29,7 +35,7 @@ void tellSubtree(const std::shared_ptr<DisplayObject>& object, std::string_view 
 
 }  // namespace
 
-DisplayObjectContainer::DisplayObjectContainer() = default;
+DisplayObjectContainer::DisplayObjectContainer() : _childrenStamp(++lastChildrenStamp) {}
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (const auto& child : _children) {
@@ -57,6 +63,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     index = std::min(index, _children.size());
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->setParent(this);
+    noteChildrenChanged(this);
     if (child->asContainer() == nullptr && !child->wantsSteps()) {
         child->setRestsInStep(true);  // a picture or a text: nothing to step, now or later
     } else if (!child->restsInStep()) {
@@ -120,6 +127,7 @@ void DisplayObjectContainer::detach(std::size_t index) {
     }
     _children.erase(_children.begin() + now);
     child->setParent(nullptr);
+    noteChildrenChanged(this);
     childrenChanged();
 }
 
@@ -136,19 +144,95 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::strin
     return nullptr;
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::findPath(std::string_view path) const {
-    const DisplayObjectContainer* here = this;
+/// The windows look their parts up by path many times a frame, while the containers on those paths
+/// seldom change; so a container remembers where each path led, and through which containers as they
+/// were then. While the first of them is unchanged, it still holds the second, and so on down, so the
+/// check needs no walk and no look-up by name.
+struct DisplayObjectContainer::PathMemory {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+    /// Paths through more containers than this are looked up every time.
+    static constexpr std::size_t kMostHops = 8;
+    struct Hop {
+        const DisplayObjectContainer* container = nullptr;
+        std::uint64_t stamp = 0;
+    };
+    struct Found {
+        std::array<Hop, kMostHops> hops;
+        std::size_t hopCount = 0;
+        std::weak_ptr<DisplayObject> object;
+    };
+    /// Past this many paths the memory starts again, in case a caller makes names without end.
+    static constexpr std::size_t kMostPaths = 256;
+    std::unordered_map<std::string, Found, Hash, std::equal_to<>> paths;
+
+    static bool holds(const Found& found) {
+        for (std::size_t i = 0; i < found.hopCount; ++i) {
+            if (found.hops[i].container->_childrenStamp != found.hops[i].stamp) {
+                return false;
+            }
+        }
+        return found.hopCount > 0;
+    }
+    /// Follows the path from `from`, noting the containers it passes in `hops`.
+    static std::shared_ptr<DisplayObject> walk(const DisplayObjectContainer& from, std::string_view path,
+                                               Found& hops);
+};
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::PathMemory::walk(const DisplayObjectContainer& from,
+                                                                        std::string_view path, Found& hops) {
+    const DisplayObjectContainer* here = &from;
     std::shared_ptr<DisplayObject> found;
+    hops.hopCount = 0;
     while (here != nullptr) {
+        if (hops.hopCount < kMostHops) {
+            hops.hops[hops.hopCount] = {here, here->_childrenStamp};
+        }
+        ++hops.hopCount;
         const auto dot = path.find('.');
         found = here->getChildByName(path.substr(0, dot));
         if (!found || dot == std::string_view::npos) {
-            return found;
+            break;
         }
         path.remove_prefix(dot + 1);
         here = found->asContainer();
+        if (here == nullptr) {
+            found = nullptr;
+        }
     }
-    return nullptr;
+    if (hops.hopCount > kMostHops) {
+        hops.hopCount = 0;  // too deep to remember
+    }
+    hops.object = found;
+    return found;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::findPath(std::string_view path) const {
+    if (!_paths) {
+        _paths = std::make_unique<PathMemory>();
+    }
+    auto known = _paths->paths.find(path);
+    if (known != _paths->paths.end() && PathMemory::holds(known->second)) {
+        return known->second.object.lock();
+    }
+    PathMemory::Found found;
+    std::shared_ptr<DisplayObject> object = PathMemory::walk(*this, path, found);
+    if (known == _paths->paths.end()) {
+        if (_paths->paths.size() >= PathMemory::kMostPaths) {
+            _paths->paths.clear();
+        }
+        known = _paths->paths.emplace(std::string(path), PathMemory::Found{}).first;
+    }
+    known->second = found;
+    return object;
+}
+
+void DisplayObjectContainer::noteChildrenChanged(DisplayObjectContainer* from) {
+    if (from != nullptr) {
+        from->_childrenStamp = ++lastChildrenStamp;
+    }
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject& child) const {
@@ -169,6 +253,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, std::size
     _children.erase(_children.begin() + from);
     index = std::min(index, _children.size());
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(held));
+    noteChildrenChanged(this);
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject& a, const DisplayObject& b) {
@@ -176,6 +261,7 @@ void DisplayObjectContainer::swapChildren(const DisplayObject& a, const DisplayO
     const int ib = getChildIndex(b);
     if (ia >= 0 && ib >= 0) {
         std::swap(_children[static_cast<std::size_t>(ia)], _children[static_cast<std::size_t>(ib)]);
+        noteChildrenChanged(this);
     }
 }
 

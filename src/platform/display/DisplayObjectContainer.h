@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -69,11 +70,20 @@ class DisplayObjectContainer : public DisplayObject {
     virtual void childrenChanged() {}
 
   private:
+    friend class DisplayObject;
+    struct PathMemory;
+
     std::shared_ptr<DisplayObject> findPath(std::string_view path) const;
     void detach(std::size_t index);
+    /// `from` gained, lost, moved or renamed a child, so that a path through it may lead elsewhere now.
+    static void noteChildrenChanged(DisplayObjectContainer* from);
 
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _mouseChildren = true;
+    /// Changes whenever the names or the order of the children do; no two containers ever share one.
+    std::uint64_t _childrenStamp;
+    /// Paths looked up here, with what they led to; made at the first look-up.
+    mutable std::unique_ptr<PathMemory> _paths;
 };
 
 }  // namespace platform

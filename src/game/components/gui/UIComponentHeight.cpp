@@ -52,9 +52,12 @@ void UIComponent::updateHeight(std::int32_t feet, std::int32_t pixels) {
         const std::int32_t place = kRollingPlaces[k];
         const std::int32_t d = (h % (kDigitBase * place)) / place;
         const std::int32_t e = (_lastHeight % (kDigitBase * place)) / place;
+        if (d == e) {
+            continue;
+        }
         auto digit =
             part<platform::MovieClip>("heightBar.altitude.num.num" + std::to_string(kRollingDigits - k));
-        if (!digit || d == e) {
+        if (!digit) {
             continue;
         }
         const std::int32_t from = d > e ? d - 1 : d + 1;
