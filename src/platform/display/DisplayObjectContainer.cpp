@@ -14,6 +14,12 @@ namespace {
 /// The last stamp given to a container's children; each is given once in the program's life.
 std::uint64_t lastChildrenStamp = 0;
 
+bool childrenRest(const DisplayObject& object) {
+    const auto* container = object.asContainer();
+    return container == nullptr || std::all_of(container->children().begin(), container->children().end(),
+                                               [](const auto& child) { return child->restsInStep(); });
+}
+
 /// The object and everything below it, parents first, held for a walk that may change the tree.
 void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(object);
@@ -64,8 +70,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->setParent(this);
     noteChildrenChanged(this);
-    if (child->asContainer() == nullptr && !child->wantsSteps()) {
-        child->setRestsInStep(true);  // a picture or a text: nothing to step, now or later
+    if (!child->wantsSteps() && childrenRest(*child)) {
+        // A picture, a text, or a group of resting ones (a smoke puff's holder): nothing to step until
+        // something in it wakes.
+        child->setRestsInStep(true);
     } else if (!child->restsInStep()) {
         wakeSteps();
     }

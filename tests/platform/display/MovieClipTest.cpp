@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +183,44 @@ TEST_F(MovieClipTest, TweensFollowTheirEasing) {
         clip.gotoAndStop(c.frame);
         EXPECT_NEAR(clip.getChildByName("dot")->x(), c.x, 1e-9)
             << static_cast<int>(c.easing) << " @" << c.frame;
+    }
+}
+
+TEST_F(MovieClipTest, JumpsBackAndForthFindTheKeyInForce) {
+    // x holds 0 from frame 1, runs from 30 at frame 4 to 70 at frame 8, and holds 70 to the end.
+    auto def = clipOf(10);
+    ChildDefinition child;
+    child.kind = ChildKind::Marker;
+    child.name = "dot";
+    ChildKey start;
+    ChildKey travel;
+    travel.frame = 4;
+    travel.x = 30.0;
+    travel.tweened = true;
+    ChildKey end;
+    end.frame = 8;
+    end.x = 70.0;
+    child.keys = {start, travel, end};
+    def->children.push_back(child);
+    MovieClip clip(def, nullptr);
+    struct Step {
+        int frame;
+        std::optional<double> movedByCode;  // set after the jump
+        double x;
+    };
+    const Step steps[] = {
+        {2, {}, 0.0},  {4, {}, 30.0}, {6, {}, 50.0},   {8, {}, 70.0},  {3, {}, 0.0}, {7, {}, 60.0},
+        {1, {}, 0.0},  {5, {}, 40.0}, {9, 12.0, 12.0}, {10, {}, 12.0},  // the art holds the same key, so
+                                                                        // code's place stays
+        {8, {}, 12.0}, {7, {}, 60.0}, {10, {}, 70.0},
+    };
+    for (const Step& step : steps) {
+        clip.gotoAndStop(step.frame);
+        const auto dot = clip.getChildByName("dot");
+        if (step.movedByCode) {
+            dot->setX(*step.movedByCode);
+        }
+        EXPECT_DOUBLE_EQ(dot->x(), step.x) << "frame " << step.frame;
     }
 }
 
