@@ -64,16 +64,24 @@ double turnBetween(double from, double to, int extraTurns) {
     return delta + kFullTurn * extraTurns;
 }
 
-Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
-    if (keys.empty()) {
-        return {};
-    }
-    std::size_t k = 0;
+/// The key in force on `frame`: the last one at or before it. The search starts from `hint`, the key of
+/// an earlier frame, when that is not past the frame, since clips mostly move forward.
+std::size_t keyAt(const std::vector<ChildKey>& keys, int frame, std::size_t hint) {
+    std::size_t k = hint < keys.size() && keys[hint].frame <= frame ? hint : 0;
     while (k + 1 < keys.size() && keys[k + 1].frame <= frame) {
         ++k;
     }
+    return k;
+}
+
+/// Whether the pose on `frame` is key k's own, with no tween under way towards the next.
+bool heldAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
+    return !keys[k].tweened || k + 1 >= keys.size() || frame <= keys[k].frame;
+}
+
+Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
     const ChildKey& key = keys[k];
-    if (!key.tweened || k + 1 >= keys.size() || frame <= key.frame) {
+    if (heldAt(keys, k, frame)) {
         return poseOf(key);
     }
     const ChildKey& next = keys[k + 1];
@@ -89,13 +97,24 @@ Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
             textOf(key)};
 }
 
+Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
+    return keys.empty() ? Pose{} : poseAt(keys, keyAt(keys, frame, 0), frame);
+}
+
 }  // namespace
 
 struct MovieClip::Slot {
+    /// No key's pose is held.
+    static constexpr std::size_t kNoKey = static_cast<std::size_t>(-1);
+
     const ChildDefinition* definition = nullptr;
     std::shared_ptr<DisplayObject> object;
     bool placed = false;
     Pose applied;
+    /// The key in force when the slot was last placed, where the search for the next starts.
+    std::size_t key = 0;
+    /// The key whose own pose is the one applied, while no tween has moved the child since.
+    std::size_t heldKey = kNoKey;
 };
 
 MovieClip::MovieClip() = default;
@@ -347,7 +366,15 @@ void MovieClip::placeSlot(std::size_t index) {
         }
     }
     // Only a pose the art changes is applied, so that code may move a child the art leaves still.
-    const Pose pose = poseAt(child.keys, _frame);
+    const std::vector<ChildKey>& keys = child.keys;
+    const std::size_t k = keys.empty() ? 0 : keyAt(keys, _frame, slot.key);
+    const bool held = keys.empty() || heldAt(keys, k, _frame);
+    if (held && slot.placed && slot.heldKey == k) {
+        return;  // the same key's own pose as last time, already applied
+    }
+    slot.key = k;
+    slot.heldKey = held ? k : Slot::kNoKey;
+    const Pose pose = keys.empty() ? Pose{} : poseAt(keys, k, _frame);
     if (slot.placed && pose == slot.applied) {
         return;
     }
