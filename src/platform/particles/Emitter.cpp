@@ -1,9 +1,9 @@
 #include "platform/particles/Emitter.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace platform {
 
@@ -54,13 +54,45 @@ void Emitter::createParticles(int count) {
 }
 
 void Emitter::dropDead() {
-    const auto firstDead = std::stable_partition(_particles.begin(), _particles.end(),
-                                                 [](const Particle& p) { return !p.dead; });
-    std::vector<Particle> dead(std::make_move_iterator(firstDead), std::make_move_iterator(_particles.end()));
-    _particles.erase(firstDead, _particles.end());
-    for (Particle& particle : dead) {
-        particleDead.emit(*this, particle);
+    const auto firstDead =
+        std::find_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.dead; });
+    if (firstDead == _particles.end()) {
+        return;
     }
+    // The living close up in order; the dead leave in theirs.
+    std::vector<Particle> dying = std::move(_dying);
+    auto kept = firstDead;
+    for (auto at = firstDead; at != _particles.end(); ++at) {
+        if (at->dead) {
+            dying.push_back(std::move(*at));
+        } else {
+            *kept++ = std::move(*at);
+        }
+    }
+    _particles.erase(kept, _particles.end());
+    for (Particle& particle : dying) {
+        particleDead.emit(*this, particle);
+        keepSpare(std::move(particle.image));
+    }
+    dying.clear();
+    _dying = std::move(dying);
+}
+
+void Emitter::keepSpare(std::shared_ptr<DisplayObject> image) {
+    // One no renderer took off the display, or that someone else still holds, is not spare.
+    if (image && image.use_count() == 1 && image->parent() == nullptr &&
+        _spareImages.size() < kMostSpareImages) {
+        _spareImages.push_back(std::move(image));
+    }
+}
+
+std::shared_ptr<DisplayObject> Emitter::takeSpareImage() {
+    if (_spareImages.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<DisplayObject> image = std::move(_spareImages.back());
+    _spareImages.pop_back();
+    return image;
 }
 
 }  // namespace platform

@@ -44,13 +44,22 @@ class Emitter {
 
     void step();
 
+    /// A picture that a dead particle left and nobody else holds, for a new particle to wear, or null.
+    /// Every renderer sets a particle's pose from the particle itself, so an old picture serves as well
+    /// as a new one, without being made and thrown away.
+    std::shared_ptr<DisplayObject> takeSpareImage();
+
     Listeners<Emitter&, Particle&> particleCreated;
     Listeners<Emitter&, Particle&> particleDead;
     Listeners<Emitter&> stepped;
 
   private:
+    /// Enough for the thickest smoke of one emitter.
+    static constexpr std::size_t kMostSpareImages = 128;
+
     void createParticles(int count);
     void dropDead();
+    void keepSpare(std::shared_ptr<DisplayObject> image);
 
     std::string _name;
     bool _active = true;
@@ -58,6 +67,9 @@ class Emitter {
     std::vector<std::shared_ptr<Initializer>> _initializers;
     std::vector<std::shared_ptr<Action>> _actions;
     std::vector<Particle> _particles;
+    /// The particles that died this step, kept between steps for the room.
+    std::vector<Particle> _dying;
+    std::vector<std::shared_ptr<DisplayObject>> _spareImages;
 };
 
 }  // namespace platform

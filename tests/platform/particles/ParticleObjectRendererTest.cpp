@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/Run.h"
 #include "platform/display/Sprite.h"
@@ -22,17 +23,20 @@ namespace {
 /// One particle per step, living 3 steps, moving (1, 2) px a step from (5, 6), each drawn by a sprite.
 struct ParticleObjectRendererTest : ::testing::Test {
     ParticleObjectRendererTest() {
-        emitter->addInitializer(
-            std::make_shared<ImageInitializer>([] { return std::make_shared<Sprite>(); }));
-        emitter->addInitializer(
-            std::make_shared<PositionInitializer>(std::make_shared<PointZone>(Point{5, 6})));
-        emitter->addInitializer(std::make_shared<LifeInitializer>(UniformRandom(3, 0)));
-        emitter->addInitializer(
-            std::make_shared<VelocityInitializer>(std::make_shared<PointZone>(Point{1, 2})));
-        emitter->addAction(std::make_shared<AgeAction>());
-        emitter->addAction(std::make_shared<DeathAction>());
-        emitter->addAction(std::make_shared<MoveAction>());
+        equip(*emitter, [] { return std::make_shared<Sprite>(); });
         renderer->addEmitter(emitter);
+    }
+
+    static void equip(Emitter& target, ImageInitializer::Factory make) {
+        target.addInitializer(std::make_shared<ImageInitializer>(std::move(make)));
+        target.addInitializer(
+            std::make_shared<PositionInitializer>(std::make_shared<PointZone>(Point{5, 6})));
+        target.addInitializer(std::make_shared<LifeInitializer>(UniformRandom(3, 0)));
+        target.addInitializer(
+            std::make_shared<VelocityInitializer>(std::make_shared<PointZone>(Point{1, 2})));
+        target.addAction(std::make_shared<AgeAction>());
+        target.addAction(std::make_shared<DeathAction>());
+        target.addAction(std::make_shared<MoveAction>());
     }
 
     platform::Run run;
@@ -69,6 +73,37 @@ TEST_F(ParticleObjectRendererTest, PosesEachObjectFromItsParticleAfterTheStep) {
     EXPECT_EQ(newer.image->y(), 8);
     EXPECT_EQ(newer.image->scaleX(), 1);
     EXPECT_EQ(newer.image->scaleY(), 1);
+}
+
+TEST_F(ParticleObjectRendererTest, ANewParticleWearsTheObjectADeadOneLeftAndIsPosedAfresh) {
+    auto counted = std::make_shared<Emitter>(std::make_shared<SteadyClock>(1));
+    int made = 0;
+    equip(*counted, [&made] {
+        ++made;
+        return std::make_shared<Sprite>();
+    });
+    renderer->addEmitter(counted);
+    // Steps 1 to 3 make three objects; the first particle dies in step 3, so step 4 wears its object.
+    counted->step();
+    const DisplayObject* first = counted->particles().front().image.get();
+    counted->step();
+    counted->step();
+    counted->step();
+    EXPECT_EQ(made, 3);
+    const Particle& newest = counted->particles().back();
+    EXPECT_EQ(newest.image.get(), first);
+    EXPECT_EQ(newest.image->parent(), container.get());
+    EXPECT_EQ(newest.image->x(), 6);
+    EXPECT_EQ(newest.image->y(), 8);
+
+    // An object somebody else still holds is not handed on.
+    const std::shared_ptr<DisplayObject> kept = counted->particles().front().image;
+    counted->step();  // the particle wearing `kept` dies, and the one of step 2's object is worn anew
+    counted->step();
+    for (const Particle& particle : counted->particles()) {
+        EXPECT_NE(particle.image, kept);
+    }
+    EXPECT_EQ(made, 4);
 }
 
 TEST_F(ParticleObjectRendererTest, PutsANewObjectAmongTheOthersNeverOnTop) {
