@@ -28,7 +28,7 @@ class PropertyReference {
     template <class T>
     std::optional<T> read(const Entity& owner) const {
         const Resolved at = resolve(owner);
-        if (const auto* found = dynamic_cast<const Property<T>*>(at.property)) {
+        if (const auto* found = at.property != nullptr ? at.property->as<T>() : nullptr) {
             return found->get();
         }
         return std::nullopt;
@@ -37,7 +37,7 @@ class PropertyReference {
     template <class T>
     bool write(const Entity& owner, const T& value) const {
         const Resolved at = resolve(owner);
-        const auto* found = dynamic_cast<const Property<T>*>(at.property);
+        const auto* found = at.property != nullptr ? at.property->as<T>() : nullptr;
         return found != nullptr && found->set(value);
     }
 
