@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Casts.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform {
@@ -39,12 +40,12 @@ class DisplayObjectContainer : public DisplayObject {
     /// The child of that name as a given kind, or null when missing or of another kind.
     template <class T>
     std::shared_ptr<T> child(std::string_view name) const {
-        return std::dynamic_pointer_cast<T>(getChildByName(name));
+        return castTo<T>(getChildByName(name));
     }
     /// A descendant by a dotted path of names ("heightBar.altitude"), as a given kind, or null.
     template <class T = DisplayObject>
     std::shared_ptr<T> descendant(std::string_view path) const {
-        return std::dynamic_pointer_cast<T>(findPath(path));
+        return castTo<T>(findPath(path));
     }
     /// The index of `child`, or -1.
     int getChildIndex(const DisplayObject& child) const;

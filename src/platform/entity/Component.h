@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Casts.h"
 #include "platform/entity/Property.h"
 #include "platform/entity/Ticked.h"
 
@@ -40,12 +41,12 @@ class Component : public std::enable_shared_from_this<Component> {
     /// Another component of the same entity, of type T, or null.
     template <class T>
     std::shared_ptr<T> sibling(std::string_view componentName) const {
-        return std::dynamic_pointer_cast<T>(findSibling(componentName));
+        return castTo<T>(findSibling(componentName));
     }
     /// A component of any registered entity, of type T, or null: `lookup<HPComponent>("Rocket", "HP")`.
     template <class T>
     static std::shared_ptr<T> lookup(std::string_view entityName, std::string_view componentName) {
-        return std::dynamic_pointer_cast<T>(findComponent(entityName, componentName));
+        return castTo<T>(findComponent(entityName, componentName));
     }
 
     /// The value of an exposed property, or nothing when it has none of that name and type.

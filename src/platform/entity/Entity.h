@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Casts.h"
 #include "platform/core/Listeners.h"
 #include "platform/entity/Component.h"
 #include "platform/entity/EntityEvent.h"
@@ -56,7 +57,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
     /// The component of that name if it is a T, else null.
     template <class T>
     std::shared_ptr<T> component(std::string_view componentName) const {
-        return std::dynamic_pointer_cast<T>(component(componentName));
+        return castTo<T>(component(componentName));
     }
     /// Names in the order the components were added.
     std::vector<std::string> componentNames() const;
