@@ -55,6 +55,9 @@ class DisplayObjectContainer : public DisplayObject {
     /// True for this container itself and for anything below it.
     bool contains(const DisplayObject& object) const;
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return _children; }
+    /// A number that changes whenever a child is added, removed, moved or renamed, and that no other
+    /// container ever has: whoever kept it knows, while it holds, that the same children stand here.
+    std::uint64_t childrenStamp() const { return _childrenStamp; }
 
     /// Whether taps may land on the children; when off, taps on them land on this container.
     bool mouseChildren() const { return _mouseChildren; }

@@ -37,4 +37,14 @@ void DigitCounter::show(platform::DisplayObjectContainer& counter, std::int64_t 
     }
 }
 
+void DigitCounter::show(platform::DisplayObjectContainer& counter, std::int64_t value, Shown& shown,
+                        int places) {
+    if (shown.counter == &counter && shown.stamp == counter.childrenStamp() && shown.value == value &&
+        shown.places == places) {
+        return;
+    }
+    show(counter, value, places);
+    shown = {&counter, counter.childrenStamp(), value, places};
+}
+
 }  // namespace velmorra

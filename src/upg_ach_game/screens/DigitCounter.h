@@ -18,6 +18,17 @@ struct DigitCounter {
     /// Shows the lowest `places` digits of `value` (a negative value counts as its magnitude); a missing
     /// digit clip is skipped.
     static void show(platform::DisplayObjectContainer& counter, std::int64_t value, int places = PLACES);
+
+    /// What a counter set every frame was last set to, so that showing the same value again costs
+    /// nothing while the counter still holds the same digit clips.
+    struct Shown {
+        const platform::DisplayObjectContainer* counter = nullptr;
+        std::uint64_t stamp = 0;
+        std::int64_t value = 0;
+        int places = 0;
+    };
+    static void show(platform::DisplayObjectContainer& counter, std::int64_t value, Shown& shown,
+                     int places = PLACES);
 };
 
 }  // namespace velmorra

@@ -67,6 +67,36 @@ TEST(DigitCounterTest, SkipsAMissingPlace) {
     EXPECT_EQ(frames(*counter), (std::vector<int>{2, 3}));
 }
 
+// A counter set every frame is set again only when its value, or its digit clips, change.
+TEST(DigitCounterTest, ARememberedCounterIsSetAgainOnlyWhenSomethingChanged) {
+    platform::Run run;
+    auto counter = counterWith(3);
+    DigitCounter::Shown shown;
+    DigitCounter::show(*counter, 123, shown, 3);
+    EXPECT_EQ(frames(*counter), (std::vector<int>{4, 3, 2}));
+
+    // A digit turned by hand stays as it is while the same value is shown: nothing was set.
+    counter->child<platform::MovieClip>("ms0")->gotoAndStop(9);
+    DigitCounter::show(*counter, 123, shown, 3);
+    EXPECT_EQ(frames(*counter), (std::vector<int>{9, 3, 2}));
+
+    DigitCounter::show(*counter, 124, shown, 3);
+    EXPECT_EQ(frames(*counter), (std::vector<int>{5, 3, 2}));
+
+    // New digit clips show the remembered value too.
+    counter->removeChild(*counter->child<platform::MovieClip>("ms2"));
+    auto fresh = digitClip(10);
+    fresh->setName("ms2");
+    counter->addChild(fresh);
+    DigitCounter::show(*counter, 124, shown, 3);
+    EXPECT_EQ(frames(*counter), (std::vector<int>{5, 3, 2}));
+
+    // So does another counter given the same memory.
+    auto other = counterWith(3);
+    DigitCounter::show(*other, 124, shown, 3);
+    EXPECT_EQ(frames(*other), (std::vector<int>{5, 3, 2}));
+}
+
 /// The one text field a digit clip of the game's art shows.
 std::shared_ptr<platform::TextField> fieldOf(const platform::MovieClip& digit, std::size_t index = 0) {
     return digit.numChildren() > index

@@ -179,7 +179,7 @@ void UIComponent::showFill(std::string_view path, double fraction) {
 
 void UIComponent::showMoney(std::int64_t amount) {
     if (auto digits = part<platform::DisplayObjectContainer>("moneyStr")) {
-        DigitCounter::show(*digits, amount);
+        DigitCounter::show(*digits, amount, _shownMoney);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/entity/Component.h"
+#include "upg_ach_game/screens/DigitCounter.h"
 
 namespace platform {
 class DisplayObject;
@@ -162,6 +163,8 @@ class UIComponent : public platform::TickedComponent {
     std::shared_ptr<platform::MovieClip> _recordImage;
     std::shared_ptr<FlightHelpPage> _help;
     std::int32_t _lastHeight = 0;
+    DigitCounter::Shown _shownMoney;
+    DigitCounter::Shown _shownScore;
 };
 
 }  // namespace velmorra

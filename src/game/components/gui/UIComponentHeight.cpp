@@ -76,7 +76,7 @@ void UIComponent::updateHeight(std::int32_t feet, std::int32_t pixels) {
 
 void UIComponent::showMoneyBv(std::int64_t value) {
     if (auto digits = part<platform::DisplayObjectContainer>("heightBar.altitude1")) {
-        DigitCounter::show(*digits, value);
+        DigitCounter::show(*digits, value, _shownScore);
     }
 }
 
