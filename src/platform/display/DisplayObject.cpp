@@ -17,6 +17,10 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setRotation(double degrees) {
+    if (degrees > -kHalfTurn && degrees <= kHalfTurn) {
+        _rotation = degrees;  // already in range, as nearly every angle set is; the remainder is the same
+        return;
+    }
     double wrapped = std::fmod(degrees, kFullTurn);
     if (wrapped > kHalfTurn) {
         wrapped -= kFullTurn;
