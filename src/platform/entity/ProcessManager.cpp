@@ -190,32 +190,40 @@ void ProcessManager::start(StopReason reason) {
 void ProcessManager::runTick() {
     PassScope pass(_passDepth);
     ++_ticks;
-    joinDeferred();
+    if (_passDepth == 1) {
+        joinDeferred();
+    }
     runDueCalls();
-    const std::vector<std::shared_ptr<Entry>> snapshot = _ticked;
-    for (const auto& entry : snapshot) {
-        if (!entry->live()) {
+    // While a pass runs the list holds still: what joins waits, what leaves is only marked, and only
+    // the outermost pass closes the gaps. So the pass walks the list itself, not a copy.
+    for (std::size_t i = 0; i < _ticked.size(); ++i) {
+        const Entry& entry = *_ticked[i];
+        if (!entry.live()) {
             continue;
         }
-        if (const std::shared_ptr<Ticked> target = entry->ticked.lock()) {
+        if (const std::shared_ptr<Ticked> target = entry.ticked.lock()) {
             target->onTick(kTickSeconds);
         }
     }
-    compact(_ticked);
+    if (_passDepth == 1) {
+        compact(_ticked);
+    }
 }
 
 void ProcessManager::runFramePass(double frameSeconds) {
     PassScope pass(_passDepth);
-    const std::vector<std::shared_ptr<Entry>> snapshot = _framed;
-    for (const auto& entry : snapshot) {
-        if (!entry->live()) {
+    for (std::size_t i = 0; i < _framed.size(); ++i) {
+        const Entry& entry = *_framed[i];
+        if (!entry.live()) {
             continue;
         }
-        if (const std::shared_ptr<Framed> target = entry->framed.lock()) {
+        if (const std::shared_ptr<Framed> target = entry.framed.lock()) {
             target->onFrame(frameSeconds);
         }
     }
-    compact(_framed);
+    if (_passDepth == 1) {
+        compact(_framed);
+    }
 }
 
 void ProcessManager::joinDeferred() {
