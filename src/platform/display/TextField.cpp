@@ -19,6 +19,23 @@ struct TextField::Layout {
     double height = 0.0;
 };
 
+/// A layout with everything it was made from.
+struct TextField::RememberedLayout {
+    std::string text;
+    Font font;
+    int size = 0;
+    double room = 0.0;
+    bool wordWrap = false;
+    double leading = 0.0;
+    const FontEngine* engine = nullptr;
+    std::shared_ptr<const Layout> layout;
+};
+
+namespace {
+/// Enough for the ten faces of a digit.
+constexpr std::size_t kRememberedLayouts = 10;
+}  // namespace
+
 /// One line drawn by the device at one pixel size.
 struct TextField::LineTexture {
     std::string text;
@@ -164,6 +181,29 @@ void TextField::relayout() {
     const FontEngine& engine = FontEngine::current();
     const Font font = fontOf(_format);
     const int size = pixelSizeOf(_format.size);
+    const double room = _boxWidth - 2.0 * kGutter;
+    const auto same = [&](const RememberedLayout& r) {
+        return r.text == _text && r.size == size && r.wordWrap == _wordWrap &&
+               (!_wordWrap || r.room == room) && r.leading == _format.leading && r.engine == &engine &&
+               r.font == font;
+    };
+    const auto known = std::find_if(_recentLayouts.begin(), _recentLayouts.end(), same);
+    if (known != _recentLayouts.end()) {
+        _layout = known->layout;
+    } else {
+        _layout = layOutText();
+        if (_recentLayouts.size() >= kRememberedLayouts) {
+            _recentLayouts.erase(_recentLayouts.begin());
+        }
+        _recentLayouts.push_back({_text, font, size, room, _wordWrap, _format.leading, &engine, _layout});
+    }
+    fitBox();
+}
+
+std::shared_ptr<const TextField::Layout> TextField::layOutText() const {
+    const FontEngine& engine = FontEngine::current();
+    const Font font = fontOf(_format);
+    const int size = pixelSizeOf(_format.size);
     auto layout = std::make_shared<Layout>();
     const double room = _boxWidth - 2.0 * kGutter;
     for (const std::string& paragraph : paragraphs(_text)) {
@@ -180,8 +220,7 @@ void TextField::relayout() {
     }
     const auto count = static_cast<double>(layout->lines.size());
     layout->height = count * layout->lineHeight + std::max(0.0, count - 1.0) * _format.leading;
-    _layout = std::move(layout);
-    fitBox();
+    return layout;
 }
 
 void TextField::fitBox() {

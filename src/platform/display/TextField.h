@@ -60,8 +60,10 @@ class TextField : public DisplayObject {
   private:
     struct Layout;
     struct LineTexture;
+    struct RememberedLayout;
 
     void relayout();
+    std::shared_ptr<const Layout> layOutText() const;
     void fitBox();
 
     std::string _text;
@@ -71,7 +73,10 @@ class TextField : public DisplayObject {
     bool _multiline = false;
     bool _wordWrap = false;
     TextAutoSize _autoSize = TextAutoSize::None;
-    std::shared_ptr<Layout> _layout;
+    std::shared_ptr<const Layout> _layout;
+    /// The last few texts laid out here with what they gave, so that a field that goes back and forth
+    /// between a few texts (a counter's digit) lays each out once.
+    std::vector<RememberedLayout> _recentLayouts;
     mutable std::vector<std::shared_ptr<LineTexture>> _textures;
 };
 
