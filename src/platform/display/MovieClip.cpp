@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Slider.h"
@@ -79,6 +80,22 @@ bool heldAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
     return !keys[k].tweened || k + 1 >= keys.size() || frame <= keys[k].frame;
 }
 
+/// The frames, first and last, on which a child of the clip lives and key k's own pose is in force
+/// (where it is held). Key 0 holds from the child's first frame, a tweened key only on its own frame,
+/// and the last key to the child's end.
+std::pair<int, int> heldSpan(const ChildDefinition& child, int lastFrame, std::size_t k) {
+    const std::vector<ChildKey>& keys = child.keys;
+    if (keys.empty()) {
+        return {child.firstFrame, lastFrame};
+    }
+    const int from = k == 0 ? child.firstFrame : std::max(keys[k].frame, child.firstFrame);
+    int to = lastFrame;
+    if (k + 1 < keys.size()) {
+        to = std::min(to, keys[k].tweened ? keys[k].frame : keys[k + 1].frame - 1);
+    }
+    return {from, to};
+}
+
 Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
     const ChildKey& key = keys[k];
     if (heldAt(keys, k, frame)) {
@@ -115,6 +132,9 @@ struct MovieClip::Slot {
     std::size_t key = 0;
     /// The key whose own pose is the one applied, while no tween has moved the child since.
     std::size_t heldKey = kNoKey;
+    /// The frames on which the art holds the child as `heldKey` put it; empty while it holds none.
+    int stillFrom = 1;
+    int stillTo = 0;
 };
 
 MovieClip::MovieClip() = default;
@@ -337,6 +357,9 @@ void MovieClip::layOut() {
 
 void MovieClip::placeSlot(std::size_t index) {
     Slot& slot = _slots[index];
+    if (slot.placed && slot.object && _frame >= slot.stillFrom && _frame <= slot.stillTo) {
+        return;  // a frame on which the art holds the child as it stands
+    }
     const ChildDefinition& child = *slot.definition;
     const bool lives = _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child);
     if (!lives) {
@@ -374,6 +397,11 @@ void MovieClip::placeSlot(std::size_t index) {
     }
     slot.key = k;
     slot.heldKey = held ? k : Slot::kNoKey;
+    slot.stillFrom = 1;
+    slot.stillTo = 0;
+    if (held) {
+        std::tie(slot.stillFrom, slot.stillTo) = heldSpan(child, _definition->lastFrameOf(child), k);
+    }
     const Pose pose = keys.empty() ? Pose{} : poseAt(keys, k, _frame);
     if (slot.placed && pose == slot.applied) {
         return;
