@@ -129,19 +129,21 @@ class Listeners {
     /// destroy the object that owns this list.
     void emit(Args... args) {
         std::shared_ptr<State> state = _state;
-        const std::vector<std::shared_ptr<Entry>> snapshot = state->entries;
+        // While a dispatch runs no entry leaves the list (removal only marks it) and new ones go at the
+        // end, so the entries there now are walked in place, not copied.
+        const std::size_t count = state->entries.size();
         ++state->depth;
-        for (const auto& entry : snapshot) {
-            if (!entry->live()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& entry = *state->entries[i];
+            if (!entry.live()) {
                 continue;
             }
-            std::shared_ptr<void> keepAlive = entry->owner.lock();
-            if (!entry->unowned && !keepAlive) {
-                entry->removed = true;
+            std::shared_ptr<void> keepAlive = entry.owner.lock();
+            if (!entry.unowned && !keepAlive) {
+                entry.removed = true;
                 continue;
             }
-            std::function<void(Args...)> call = entry->call;
-            call(args...);
+            entry.call(args...);
         }
         --state->depth;
         compactState(*state);

@@ -52,6 +52,30 @@ TEST(Listeners, RemovalAndAdditionDuringDispatch) {
     EXPECT_EQ(order, (std::vector<char>{'a', 'a', 'c'}));
 }
 
+TEST(Listeners, ManyAddedAndANestedDispatchDuringADispatch) {
+    Listeners<int> list;
+    auto owner = std::make_shared<int>(0);
+    static const char kGrow = 0, kAfter = 0;
+    static char tags[64];
+    int added = 0;
+    std::vector<int> heard;
+    list.add(owner, &kGrow, [&](int depth) {
+        heard.push_back(depth);
+        if (depth == 0) {
+            for (char& tag : tags) {  // enough to move the list in memory
+                list.add(owner, &tag, [&](int) { ++added; });
+            }
+            list.emit(1);  // a dispatch inside this one sees the new handlers, and this one does not
+        }
+    });
+    list.add(owner, &kAfter, [&](int depth) { heard.push_back(10 + depth); });
+    list.emit(0);
+    EXPECT_EQ(heard, (std::vector<int>{0, 1, 11, 10}));
+    EXPECT_EQ(added, 64);
+    list.emit(2);
+    EXPECT_EQ(added, 128);
+}
+
 TEST(Listeners, HandlerMayDestroyTheListAndItsOwnOwner) {
     auto list = std::make_unique<Listeners<int>>();
     auto owner = std::make_shared<Counter>();
