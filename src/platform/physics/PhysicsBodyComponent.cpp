@@ -12,7 +12,8 @@ using physics_units::kPixelsPerMetre;
 using physics_units::toDegrees;
 using physics_units::toRadians;
 
-PhysicsBodyComponent::PhysicsBodyComponent(const std::shared_ptr<PhysicsSpace>& space) : _space(space) {
+PhysicsBodyComponent::PhysicsBodyComponent(const std::shared_ptr<PhysicsSpace>& space)
+    : _space(space), _spaceAddress(space.get()) {
     expose<Point>(
         "position", [this] { return position(); }, [this](const Point& p) { setPosition(p); });
     expose<double>(
@@ -31,8 +32,7 @@ PhysicsBodyComponent::~PhysicsBodyComponent() {
 }
 
 double PhysicsBodyComponent::scale() const {
-    const auto owner = _space.lock();
-    return owner != nullptr ? owner->scale() : kPixelsPerMetre;
+    return _spaceAddress != nullptr && !_space.expired() ? _spaceAddress->scale() : kPixelsPerMetre;
 }
 
 Point PhysicsBodyComponent::position() const {

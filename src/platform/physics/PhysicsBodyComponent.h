@@ -123,6 +123,9 @@ class PhysicsBodyComponent : public Component, public BodyOwner {
     PhysBodyDef bodyDef() const;
 
     std::weak_ptr<PhysicsSpace> _space;
+    /// The same space, for reading its scale: positions are read many times a frame, and while the
+    /// weak pointer has not expired the space is there, with no need to take a share of it.
+    const PhysicsSpace* _spaceAddress = nullptr;
     PhysBody* _body = nullptr;
     /// Tells the current request for a body from stale ones still waiting for the world.
     std::uint64_t _request = 0;
