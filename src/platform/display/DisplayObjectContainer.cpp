@@ -31,9 +31,18 @@ void collect(const std::shared_ptr<DisplayObject>& object, std::vector<std::shar
 }
 
 void tellSubtree(const std::shared_ptr<DisplayObject>& object, std::string_view type) {
-    std::vector<std::shared_ptr<DisplayObject>> all;
+    // One list serves every call: a listener's change to the display tells its own subtree after the
+    // end of this call's share and gives the room back, as the frame's step walk does.
+    thread_local std::vector<std::shared_ptr<DisplayObject>> all;
+    const std::size_t first = all.size();
     collect(object, all);
-    for (const auto& each : all) {
+    const std::size_t end = all.size();
+    struct GiveBack {
+        std::size_t first;
+        ~GiveBack() { all.resize(first); }
+    } giveBack{first};
+    for (std::size_t i = first; i < end; ++i) {
+        const std::shared_ptr<DisplayObject> each = all[i];  // a deeper call may move the list
         Event event(type);
         each->dispatchEvent(event);
     }
