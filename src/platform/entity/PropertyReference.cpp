@@ -27,7 +27,10 @@ PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) cons
         return {};
     }
     if (_resolvedOwner == &owner && _generation == LookupGeneration::current()) {
-        return {_resolvedComponent.lock(), _resolved};
+        if (std::shared_ptr<Component> held = _resolvedComponent.lock(); held || _resolved == nullptr) {
+            return {std::move(held), _resolved};
+        }
+        // The component has gone, and its property with it: look again.
     }
     std::shared_ptr<Component> target = owner.component(_component);
     _resolved = target ? target->_properties.findAny(_property) : nullptr;
@@ -35,6 +38,14 @@ PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) cons
     _resolvedOwner = &owner;
     _generation = LookupGeneration::current();
     return {std::move(target), _resolved};
+}
+
+const PropertyBase* PropertyReference::resolveForReading(const Entity& owner) const {
+    if (!empty() && _resolvedOwner == &owner && _generation == LookupGeneration::current() &&
+        !_resolvedComponent.expired()) {
+        return _resolved;
+    }
+    return resolve(owner).property;
 }
 
 }  // namespace platform

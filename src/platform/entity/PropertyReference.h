@@ -27,8 +27,8 @@ class PropertyReference {
     /// The value on `owner`, or nothing when the component, the property or the type does not match.
     template <class T>
     std::optional<T> read(const Entity& owner) const {
-        const Resolved at = resolve(owner);
-        if (const auto* found = at.property != nullptr ? at.property->as<T>() : nullptr) {
+        const PropertyBase* property = resolveForReading(owner);
+        if (const auto* found = property != nullptr ? property->as<T>() : nullptr) {
             return found->get();
         }
         return std::nullopt;
@@ -50,6 +50,9 @@ class PropertyReference {
         const PropertyBase* property = nullptr;
     };
     Resolved resolve(const Entity& owner) const;
+    /// The same property without a share of its component: renderers read positions many times a
+    /// frame, and a getter leaves its component where it is, on its entity, which holds it.
+    const PropertyBase* resolveForReading(const Entity& owner) const;
 
     std::string _path;
     std::string _component;
