@@ -61,16 +61,15 @@ using Pending = std::vector<std::shared_ptr<DisplayObject>>;
 /// is on the display when `seen` is the stage's count of detachments; a step that takes anything off the
 /// display moves the count, and only then is the way up to the stage walked again. A subtree in which
 /// nothing wants steps is marked as resting and passed by until something in it wakes.
-void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, std::uint64_t seen,
-              Pending& pending) {
-    if (object->restsInStep() || (stage.detachments() != seen && object->stage() != &stage)) {
+void stepTree(DisplayObject& object, const Stage& stage, std::uint64_t seen, Pending& pending) {
+    if (object.restsInStep() || (stage.detachments() != seen && object.stage() != &stage)) {
         return;
     }
-    object->stepFrame();
-    const auto* container = object->asContainer();
-    bool rests = !object->wantsSteps();
+    object.stepFrame();
+    const auto* container = object.asContainer();
+    bool rests = !object.wantsSteps();
     if (container == nullptr) {
-        object->setRestsInStep(rests);
+        object.setRestsInStep(rests);
         return;
     }
     // The children as they are now: a step may add or remove some, and those it adds wait for the next.
@@ -78,9 +77,9 @@ void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, 
     pending.insert(pending.end(), container->children().begin(), container->children().end());
     const std::size_t end = pending.size();
     for (std::size_t i = first; i < end; ++i) {
-        // A copy: deeper steps may grow the list and move it. The list keeps every child alive until the
-        // container is done, as a copy of its children would.
-        const std::shared_ptr<DisplayObject> child = pending[i];
+        // Deeper steps may grow the list and move its entries, but not what they point to: the entry
+        // keeps the child alive until the container is done, as a copy of its children would.
+        DisplayObject* child = pending[i].get();
         if (child->parent() != container) {
             continue;
         }
@@ -91,7 +90,7 @@ void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, 
             break;
         }
         seen = now;
-        stepTree(child, stage, seen, pending);
+        stepTree(*child, stage, seen, pending);
         rests = rests && child->restsInStep();
     }
     pending.resize(first);
@@ -99,7 +98,7 @@ void stepTree(const std::shared_ptr<DisplayObject>& object, const Stage& stage, 
     for (std::size_t i = 0; rests && i < container->children().size(); ++i) {
         rests = container->children()[i]->restsInStep();
     }
-    object->setRestsInStep(rests);
+    object.setRestsInStep(rests);
 }
 
 }  // namespace
@@ -302,7 +301,7 @@ void Stage::stepClips() {
     Pending pending;
     for (const auto& child : children) {
         if (child->parent() == this && !child->restsInStep()) {
-            stepTree(child, *this, _detachments, pending);
+            stepTree(*child, *this, _detachments, pending);
         }
     }
 }
