@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/sdl/Occlusion.h"
 #include "host/sdl/SdlTexture.h"
 
 namespace host {
@@ -62,17 +63,30 @@ void SdlRenderDevice::flush() {
         return;
     }
     _drawn = true;
-    SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer);
+    const Occlusion occlusion = occlusionOf(_frame);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
     const SDL_Rect viewport{static_cast<int>(_area.x), static_cast<int>(_area.y),
                             static_cast<int>(_area.width), static_cast<int>(_area.height)};
+    // A frame that paints every pixel of the target itself needs no clearing first.
+    if (!occlusion.screenCovered || viewport.x != 0 || viewport.y != 0 || viewport.w != outputWidth ||
+        viewport.h != outputHeight) {
+        SDL_RenderSetViewport(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderSetViewport(_renderer, &viewport);
-    const SDL_Rect clip{0, 0, viewport.w, viewport.h};
-    SDL_RenderSetClipRect(_renderer, &clip);
-    for (const DrawBatch& batch : _frame.batches()) {
-        submit(batch);
+    const std::vector<DrawBatch>& batches = _frame.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const PixelRect& shown = occlusion.shown[i];
+        if (shown.empty()) {
+            continue;
+        }
+        const SDL_Rect clip{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        submit(batches[i]);
     }
 }
 
