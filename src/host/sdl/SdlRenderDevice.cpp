@@ -8,6 +8,7 @@
 
 #include "host/sdl/Occlusion.h"
 #include "host/sdl/SdlTexture.h"
+#include "host/sdl/TexelAlignment.h"
 
 namespace host {
 
@@ -219,16 +220,27 @@ void SdlRenderDevice::drawTriangles(const platform::Texture* texture,
     }
 }
 
+SDL_ScaleMode SdlRenderDevice::filterFor(const DrawBatch& batch) const {
+    if (batch.scale == SDL_ScaleModeNearest) {
+        return batch.scale;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, &height);
+    return texelsOnPixels(_frame, batch, width, height) ? SDL_ScaleModeNearest : batch.scale;
+}
+
 void SdlRenderDevice::submit(const DrawBatch& batch) {
     if (batch.texture == nullptr) {
         SDL_SetRenderDrawBlendMode(_renderer, batch.blend);
     } else {
         SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        const SDL_ScaleMode scale = filterFor(batch);
         SDL_ScaleMode current = SDL_ScaleModeLinear;
-        if (SDL_GetTextureScaleMode(batch.texture, &current) != 0 || current != batch.scale) {
+        if (SDL_GetTextureScaleMode(batch.texture, &current) != 0 || current != scale) {
             // The filter is the texture's, not the call's: calls already queued keep theirs.
             SDL_RenderFlush(_renderer);
-            SDL_SetTextureScaleMode(batch.texture, batch.scale);
+            SDL_SetTextureScaleMode(batch.texture, scale);
         }
     }
     const std::vector<SDL_Vertex>& vertices = _frame.vertices();

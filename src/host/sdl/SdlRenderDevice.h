@@ -60,6 +60,8 @@ class SdlRenderDevice final : public platform::RenderDevice {
   private:
     void fill(std::span<const platform::Vertex> vertices, std::span<const int> indices,
               const platform::DrawStyle& style);
+    /// The batch's filter, or the nearest texel's when that reads the same texels for less.
+    SDL_ScaleMode filterFor(const DrawBatch& batch) const;
     void submit(const DrawBatch& batch);
 
     SDL_Renderer* _renderer;
