@@ -134,15 +134,15 @@ PixelRect shownPart(PixelRect area, const std::vector<PixelRect>& covers) {
 }
 
 /// Whether the rectangles together cover the screen: band by band down it, each band across.
-bool coverAll(const std::vector<PixelRect>& covers, const PixelRect& screen) {
-    std::vector<int> edges{screen.top, screen.bottom};
+bool coverAll(const std::vector<PixelRect>& covers, const PixelRect& screen, std::vector<int>& edges,
+              std::vector<std::pair<int, int>>& spans) {
+    edges.assign({screen.top, screen.bottom});
     for (const PixelRect& c : covers) {
         edges.push_back(c.top);
         edges.push_back(c.bottom);
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<std::pair<int, int>> spans;
     for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
         if (edges[i] < screen.top || edges[i + 1] > screen.bottom) {
             continue;
@@ -170,28 +170,32 @@ bool coverAll(const std::vector<PixelRect>& covers, const PixelRect& screen) {
 
 }  // namespace
 
-Occlusion occlusionOf(const DrawList& list) {
+void Occlusion::find(const DrawList& list) {
     const PixelRect screen{0, 0, list.width(), list.height()};
     const std::vector<DrawBatch>& batches = list.batches();
-    Occlusion result;
-    result.shown.resize(batches.size());
-    std::vector<PixelRect> covers;
+    shown.resize(batches.size());
+    _covers.clear();
     for (std::size_t b = batches.size(); b-- > 0;) {
         const DrawBatch& batch = batches[b];
-        result.shown[b] = shownPart(within(boundsOf(list, batch), screen), covers);
-        if (batch.blend != SDL_BLENDMODE_NONE || result.shown[b].empty()) {
+        shown[b] = shownPart(within(boundsOf(list, batch), screen), _covers);
+        if (batch.blend != SDL_BLENDMODE_NONE || shown[b].empty()) {
             continue;
         }
-        for (int i = 0; i + kQuadIndices <= batch.indexCount && covers.size() < kMostCovers;
+        for (int i = 0; i + kQuadIndices <= batch.indexCount && _covers.size() < kMostCovers;
              i += kQuadIndices) {
             const PixelRect cover = within(rectangleOf(list, batch, batch.firstIndex + i), screen);
             if (!cover.empty()) {
-                covers.push_back(cover);
+                _covers.push_back(cover);
             }
         }
     }
-    result.screenCovered = !screen.empty() && coverAll(covers, screen);
-    return result;
+    screenCovered = !screen.empty() && coverAll(_covers, screen, _edges, _spans);
+}
+
+Occlusion occlusionOf(const DrawList& list) {
+    Occlusion occlusion;
+    occlusion.find(list);
+    return occlusion;
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/sdl/DrawList.h"
@@ -29,8 +30,17 @@ struct Occlusion {
     /// Whether unblended rectangles paint every pixel of the screen, so that what lay there before the
     /// frame never shows.
     bool screenCovered = false;
+
+    /// Finds what of the list shows. Kept from frame to frame, it then finds it without allocating.
+    void find(const DrawList& list);
+
+  private:
+    std::vector<PixelRect> _covers;
+    std::vector<int> _edges;
+    std::vector<std::pair<int, int>> _spans;
 };
 
+/// What of the list shows, found afresh.
 Occlusion occlusionOf(const DrawList& list);
 
 }  // namespace host

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "host/sdl/Occlusion.h"
 #include "host/sdl/SdlTexture.h"
 #include "host/sdl/TexelAlignment.h"
 
@@ -64,14 +63,14 @@ void SdlRenderDevice::flush() {
         return;
     }
     _drawn = true;
-    const Occlusion occlusion = occlusionOf(_frame);
+    _occlusion.find(_frame);
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
     const SDL_Rect viewport{static_cast<int>(_area.x), static_cast<int>(_area.y),
                             static_cast<int>(_area.width), static_cast<int>(_area.height)};
     // A frame that paints every pixel of the target itself needs no clearing first.
-    if (!occlusion.screenCovered || viewport.x != 0 || viewport.y != 0 || viewport.w != outputWidth ||
+    if (!_occlusion.screenCovered || viewport.x != 0 || viewport.y != 0 || viewport.w != outputWidth ||
         viewport.h != outputHeight) {
         SDL_RenderSetViewport(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -81,7 +80,7 @@ void SdlRenderDevice::flush() {
     SDL_RenderSetViewport(_renderer, &viewport);
     const std::vector<DrawBatch>& batches = _frame.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        const PixelRect& shown = occlusion.shown[i];
+        const PixelRect& shown = _occlusion.shown[i];
         if (shown.empty()) {
             continue;
         }

@@ -6,6 +6,7 @@
 
 #include "host/sdl/DrawList.h"
 #include "host/sdl/FrameFigures.h"
+#include "host/sdl/Occlusion.h"
 #include "host/sdl/PictureReader.h"
 #include "host/sdl/TextureAtlas.h"
 #include "platform/core/Geometry.h"
@@ -69,6 +70,7 @@ class SdlRenderDevice final : public platform::RenderDevice {
     std::shared_ptr<TextureAtlas> _atlas;
     std::vector<SDL_Vertex> _scratch;
     DrawList _frame;
+    Occlusion _occlusion;
     DrawList _shown;
     bool _drawn = false;
     bool _redraw = true;
