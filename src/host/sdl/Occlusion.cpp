@@ -177,7 +177,9 @@ void Occlusion::find(const DrawList& list) {
     _covers.clear();
     for (std::size_t b = batches.size(); b-- > 0;) {
         const DrawBatch& batch = batches[b];
-        shown[b] = shownPart(within(boundsOf(list, batch), screen), _covers);
+        const PixelRect bounds = within(boundsOf(list, batch), screen);
+        const PixelRect part = shownPart(bounds, _covers);
+        shown[b] = part == bounds && !part.empty() ? screen : part;
         if (batch.blend != SDL_BLENDMODE_NONE || shown[b].empty()) {
             continue;
         }

@@ -25,7 +25,8 @@ struct PixelRect {
 /// under it before. Holding back the hidden part leaves every pixel as it was, and spares filling it.
 struct Occlusion {
     /// For each batch, the pixels of the screen it is let draw: empty when later unblended rectangles
-    /// hide all of it, shorn of the bands they hide along its edges.
+    /// hide all of it, the box around it shorn of the bands they hide along its edges, and the whole
+    /// screen when they hide nothing of it (so that a run of such batches shares one clip).
     std::vector<PixelRect> shown;
     /// Whether unblended rectangles paint every pixel of the screen, so that what lay there before the
     /// frame never shows.

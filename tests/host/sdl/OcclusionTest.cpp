@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 200;
+/// What a batch that nothing hides is let draw.
+constexpr PixelRect kScreen{0, 0, kWidth, kHeight};
 
 struct Quad {
     float left, top, right, bottom;
@@ -49,40 +51,40 @@ TEST(OcclusionTest, HoldsBackWhatLaterUnblendedRectanglesHide) {
          true},
         {"a blended picture hides nothing",
          {{10, 10, 20, 20}, {0, 0, kWidth, kHeight, blend}},
-         {{10, 10, 20, 20}, {0, 0, kWidth, kHeight}},
+         {kScreen, kScreen},
          false},
         {"a band across the bottom shears the background",
          {{0, 0, kWidth, kHeight}, {0, 150, kWidth, kHeight}},
-         {{0, 0, kWidth, 150}, {0, 150, kWidth, kHeight}},
+         {{0, 0, kWidth, 150}, kScreen},
          true},
         {"a band down the left side shears it from the left",
          {{0, 0, kWidth, kHeight}, {0, 0, 30, kHeight}},
-         {{30, 0, kWidth, kHeight}, {0, 0, 30, kHeight}},
+         {{30, 0, kWidth, kHeight}, kScreen},
          true},
         {"a block in the middle leaves the picture whole",
          {{0, 0, kWidth, kHeight}, {20, 20, 80, 80}},
-         {{0, 0, kWidth, kHeight}, {20, 20, 80, 80}},
+         {kScreen, kScreen},
          true},
         {"an earlier rectangle hides nothing of a later picture",
          {{0, 0, kWidth, kHeight}, {10, 10, 20, 20}},
-         {{0, 0, kWidth, kHeight}, {10, 10, 20, 20}},
+         {kScreen, kScreen},
          true},
         {"two halves cover the screen together",
          {{0, 0, kWidth, 100}, {0, 100, kWidth, kHeight}},
-         {{0, 0, kWidth, 100}, {0, 100, kWidth, kHeight}},
+         {kScreen, kScreen},
          true},
         {"halves a pixel apart leave a row uncovered",
          {{0, 0, kWidth, 100}, {0, 101, kWidth, kHeight}},
-         {{0, 0, kWidth, 100}, {0, 101, kWidth, kHeight}},
+         {kScreen, kScreen},
          false},
         // Pixel row 150 has its centre on the edge at 150.5, so it may or may not be painted.
         {"only rows whose centres lie inside count as hidden",
          {{0, 0, kWidth, kHeight, blend}, {0, 150.5F, kWidth, kHeight}},
-         {{0, 0, kWidth, 151}, {0, 150, kWidth, kHeight}},
+         {{0, 0, kWidth, 151}, kScreen},
          false},
-        {"rows the picture's edges pass through are its own",
-         {{10.25F, 10.75F, 20.5F, 20.5F, blend}},
-         {{10, 10, 21, 21}},
+        {"the rows and columns a picture's edges pass through are its own",
+         {{10.25F, 10.75F, 20.5F, 20.5F, blend}, {0, 0, kWidth, 15}},
+         {{10, 15, 21, 21}, kScreen},
          false},
     };
     for (const Case& c : cases) {
@@ -110,7 +112,7 @@ TEST(OcclusionTest, OnlyUprightRectanglesHide) {
         list.add(picture, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest, small, {}, 1, nullptr);
         list.add(cover, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest, corners, indices, 2, nullptr);
         const Occlusion occlusion = occlusionOf(list);
-        EXPECT_EQ(occlusion.shown.front(), (PixelRect{10, 10, 20, 20})) << what;
+        EXPECT_EQ(occlusion.shown.front(), kScreen) << what;
         EXPECT_FALSE(occlusion.screenCovered) << what;
     }
 }
