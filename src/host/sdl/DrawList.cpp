@@ -1,6 +1,7 @@
 #include "host/sdl/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -8,22 +9,21 @@ namespace host {
 
 namespace {
 
-/// Keeps the part of a polygon on the inner side of one edge of the screen (Sutherland and Hodgman).
-template <typename Inside, typename Cross>
-std::vector<SDL_FPoint> clipEdge(const std::vector<SDL_FPoint>& polygon, Inside inside, Cross cross) {
-    std::vector<SDL_FPoint> out;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const SDL_FPoint& from = polygon[i];
-        const SDL_FPoint& to = polygon[(i + 1) % polygon.size()];
-        if (inside(from)) {
-            out.push_back(from);
-        }
-        if (inside(from) != inside(to)) {
-            out.push_back(cross(from, to));
+/// A triangle cut by the four edges of a screen keeps at most one corner more for each edge; room is
+/// left for rounding to bend a nearly flat one.
+constexpr std::size_t kMostClippedCorners = 12;
+
+/// A polygon of a few corners, kept on the stack.
+struct Polygon {
+    std::array<SDL_FPoint, kMostClippedCorners> corners{};
+    std::size_t count = 0;
+
+    void add(const SDL_FPoint& corner) {
+        if (count < corners.size()) {
+            corners[count++] = corner;
         }
     }
-    return out;
-}
+};
 
 /// Where the segment meets the line where `coordinate` of a point is `at`.
 SDL_FPoint meet(const SDL_FPoint& from, const SDL_FPoint& to, float at, bool alongX) {
@@ -31,6 +31,27 @@ SDL_FPoint meet(const SDL_FPoint& from, const SDL_FPoint& to, float at, bool alo
     const float b = alongX ? to.x : to.y;
     const float t = (at - a) / (b - a);
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
+/// Keeps the part of a polygon on the inner side of the line where `coordinate` is `at` (Sutherland and
+/// Hodgman): below it when `keepBelow`, above it otherwise.
+Polygon clipEdge(const Polygon& polygon, float at, bool alongX, bool keepBelow) {
+    const auto inside = [&](const SDL_FPoint& p) {
+        const float value = alongX ? p.x : p.y;
+        return keepBelow ? value <= at : value >= at;
+    };
+    Polygon out;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const SDL_FPoint& from = polygon.corners[i];
+        const SDL_FPoint& to = polygon.corners[(i + 1) % polygon.count];
+        if (inside(from)) {
+            out.add(from);
+        }
+        if (inside(from) != inside(to)) {
+            out.add(meet(from, to, at, alongX));
+        }
+    }
+    return out;
 }
 
 bool sameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b) {
@@ -49,23 +70,18 @@ bool sameBatches(const std::vector<DrawBatch>& a, const std::vector<DrawBatch>& 
 double areaOnScreen(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, int width, int height) {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    std::vector<SDL_FPoint> polygon{a, b, c};
-    polygon = clipEdge(
-        polygon, [](const SDL_FPoint& p) { return p.x >= 0.0F; },
-        [](const SDL_FPoint& p, const SDL_FPoint& q) { return meet(p, q, 0.0F, true); });
-    polygon = clipEdge(
-        polygon, [w](const SDL_FPoint& p) { return p.x <= w; },
-        [w](const SDL_FPoint& p, const SDL_FPoint& q) { return meet(p, q, w, true); });
-    polygon = clipEdge(
-        polygon, [](const SDL_FPoint& p) { return p.y >= 0.0F; },
-        [](const SDL_FPoint& p, const SDL_FPoint& q) { return meet(p, q, 0.0F, false); });
-    polygon = clipEdge(
-        polygon, [h](const SDL_FPoint& p) { return p.y <= h; },
-        [h](const SDL_FPoint& p, const SDL_FPoint& q) { return meet(p, q, h, false); });
+    Polygon polygon;
+    polygon.add(a);
+    polygon.add(b);
+    polygon.add(c);
+    polygon = clipEdge(polygon, 0.0F, true, false);
+    polygon = clipEdge(polygon, w, true, true);
+    polygon = clipEdge(polygon, 0.0F, false, false);
+    polygon = clipEdge(polygon, h, false, true);
     double twice = 0.0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const SDL_FPoint& p = polygon[i];
-        const SDL_FPoint& q = polygon[(i + 1) % polygon.size()];
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const SDL_FPoint& p = polygon.corners[i];
+        const SDL_FPoint& q = polygon.corners[(i + 1) % polygon.count];
         twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
     }
     return std::abs(twice) / 2.0;

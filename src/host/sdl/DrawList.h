@@ -33,6 +33,8 @@ class DrawList {
              std::span<const SDL_Vertex> vertices, std::span<const int> indices, std::uint64_t picture,
              std::shared_ptr<const void> keep);
 
+    int width() const { return _width; }
+    int height() const { return _height; }
     const std::vector<DrawBatch>& batches() const { return _batches; }
     const std::vector<SDL_Vertex>& vertices() const { return _vertices; }
     const std::vector<int>& indices() const { return _indices; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/sdl/SdlTexture.h"
+#include "host/sdl/TexelAlignment.h"
 
 namespace host {
 
@@ -62,17 +63,30 @@ void SdlRenderDevice::flush() {
         return;
     }
     _drawn = true;
-    SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer);
+    _occlusion.find(_frame);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight);
     const SDL_Rect viewport{static_cast<int>(_area.x), static_cast<int>(_area.y),
                             static_cast<int>(_area.width), static_cast<int>(_area.height)};
+    // A frame that paints every pixel of the target itself needs no clearing first.
+    if (!_occlusion.screenCovered || viewport.x != 0 || viewport.y != 0 || viewport.w != outputWidth ||
+        viewport.h != outputHeight) {
+        SDL_RenderSetViewport(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderSetViewport(_renderer, &viewport);
-    const SDL_Rect clip{0, 0, viewport.w, viewport.h};
-    SDL_RenderSetClipRect(_renderer, &clip);
-    for (const DrawBatch& batch : _frame.batches()) {
-        submit(batch);
+    const std::vector<DrawBatch>& batches = _frame.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const PixelRect& shown = _occlusion.shown[i];
+        if (shown.empty()) {
+            continue;
+        }
+        const SDL_Rect clip{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
+        SDL_RenderSetClipRect(_renderer, &clip);
+        submit(batches[i]);
     }
 }
 
@@ -205,16 +219,27 @@ void SdlRenderDevice::drawTriangles(const platform::Texture* texture,
     }
 }
 
+SDL_ScaleMode SdlRenderDevice::filterFor(const DrawBatch& batch) const {
+    if (batch.scale == SDL_ScaleModeNearest) {
+        return batch.scale;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, &height);
+    return texelsOnPixels(_frame, batch, width, height) ? SDL_ScaleModeNearest : batch.scale;
+}
+
 void SdlRenderDevice::submit(const DrawBatch& batch) {
     if (batch.texture == nullptr) {
         SDL_SetRenderDrawBlendMode(_renderer, batch.blend);
     } else {
         SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        const SDL_ScaleMode scale = filterFor(batch);
         SDL_ScaleMode current = SDL_ScaleModeLinear;
-        if (SDL_GetTextureScaleMode(batch.texture, &current) != 0 || current != batch.scale) {
+        if (SDL_GetTextureScaleMode(batch.texture, &current) != 0 || current != scale) {
             // The filter is the texture's, not the call's: calls already queued keep theirs.
             SDL_RenderFlush(_renderer);
-            SDL_SetTextureScaleMode(batch.texture, batch.scale);
+            SDL_SetTextureScaleMode(batch.texture, scale);
         }
     }
     const std::vector<SDL_Vertex>& vertices = _frame.vertices();

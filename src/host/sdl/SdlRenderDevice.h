@@ -6,6 +6,7 @@
 
 #include "host/sdl/DrawList.h"
 #include "host/sdl/FrameFigures.h"
+#include "host/sdl/Occlusion.h"
 #include "host/sdl/PictureReader.h"
 #include "host/sdl/TextureAtlas.h"
 #include "platform/core/Geometry.h"
@@ -22,9 +23,11 @@ namespace host {
 /// Everything is drawn inside the screen area of the window, at its real pixel size.
 ///
 /// A frame's drawing is gathered into a list and put on the screen when it is presented, small pictures
-/// sharing atlas pages so that runs of them go in one call, opaque pictures drawn without blending. A
-/// frame whose list is the same as the one on the screen is not drawn again, unless the picture on the
-/// screen was lost or changed by other means (`redrawNext`).
+/// sharing atlas pages so that runs of them go in one call, opaque pictures drawn without blending. What
+/// later opaque rectangles hide is held back, a screen they cover is not cleared first, and pictures
+/// laid texel for pixel take the nearest texel; none of it changes a pixel. A frame whose list is the
+/// same as the one on the screen is not drawn again, unless the picture on the screen was lost or
+/// changed by other means (`redrawNext`).
 class SdlRenderDevice final : public platform::RenderDevice {
   public:
     /// The renderer belongs to the window and must outlive this device and its textures. A host without
@@ -60,6 +63,8 @@ class SdlRenderDevice final : public platform::RenderDevice {
   private:
     void fill(std::span<const platform::Vertex> vertices, std::span<const int> indices,
               const platform::DrawStyle& style);
+    /// The batch's filter, or the nearest texel's when that reads the same texels for less.
+    SDL_ScaleMode filterFor(const DrawBatch& batch) const;
     void submit(const DrawBatch& batch);
 
     SDL_Renderer* _renderer;
@@ -67,6 +72,7 @@ class SdlRenderDevice final : public platform::RenderDevice {
     std::shared_ptr<TextureAtlas> _atlas;
     std::vector<SDL_Vertex> _scratch;
     DrawList _frame;
+    Occlusion _occlusion;
     DrawList _shown;
     bool _drawn = false;
     bool _redraw = true;
