@@ -34,6 +34,17 @@ void recordAll(MovieClip& clip, const std::shared_ptr<Recorder>& recorder) {
     }
 }
 
+/// A clip of `frames` frames with one marker, `name`, posed by `keys`.
+std::shared_ptr<ClipDefinition> markerClip(int frames, const char* name, std::vector<ChildKey> keys) {
+    auto def = clipOf(frames);
+    ChildDefinition child;
+    child.kind = ChildKind::Marker;
+    child.name = name;
+    child.keys = std::move(keys);
+    def->children.push_back(child);
+    return def;
+}
+
 FrameAction act(FrameAction::Kind kind, int frame = 0, std::string label = {}) {
     FrameAction a;
     a.kind = kind;
@@ -167,19 +178,13 @@ TEST_F(MovieClipTest, TweensFollowTheirEasing) {
         {Easing::InOut, 3, 8.0},   {Easing::InOut, 9, 92.0}, {Easing::Linear, 11, 100.0},
     };
     for (const Case& c : cases) {
-        auto def = clipOf(12);
-        ChildDefinition child;
-        child.kind = ChildKind::Marker;
-        child.name = "dot";
         ChildKey from;
         from.tweened = true;
         from.easing = c.easing;
         ChildKey to;
         to.frame = 11;
         to.x = 100.0;
-        child.keys = {from, to};
-        def->children.push_back(child);
-        MovieClip clip(def, nullptr);
+        MovieClip clip(markerClip(12, "dot", {from, to}), nullptr);
         clip.gotoAndStop(c.frame);
         EXPECT_NEAR(clip.getChildByName("dot")->x(), c.x, 1e-9)
             << static_cast<int>(c.easing) << " @" << c.frame;
@@ -188,10 +193,6 @@ TEST_F(MovieClipTest, TweensFollowTheirEasing) {
 
 TEST_F(MovieClipTest, JumpsBackAndForthFindTheKeyInForce) {
     // x holds 0 from frame 1, runs from 30 at frame 4 to 70 at frame 8, and holds 70 to the end.
-    auto def = clipOf(10);
-    ChildDefinition child;
-    child.kind = ChildKind::Marker;
-    child.name = "dot";
     ChildKey start;
     ChildKey travel;
     travel.frame = 4;
@@ -200,18 +201,17 @@ TEST_F(MovieClipTest, JumpsBackAndForthFindTheKeyInForce) {
     ChildKey end;
     end.frame = 8;
     end.x = 70.0;
-    child.keys = {start, travel, end};
-    def->children.push_back(child);
-    MovieClip clip(def, nullptr);
+    MovieClip clip(markerClip(10, "dot", {start, travel, end}), nullptr);
     struct Step {
         int frame;
         std::optional<double> movedByCode;  // set after the jump
         double x;
     };
+    // From frame 9 on the art holds the last key, so the place code gives the dot stays until a frame
+    // of another key.
     const Step steps[] = {
-        {2, {}, 0.0},  {4, {}, 30.0}, {6, {}, 50.0},   {8, {}, 70.0},  {3, {}, 0.0}, {7, {}, 60.0},
-        {1, {}, 0.0},  {5, {}, 40.0}, {9, 12.0, 12.0}, {10, {}, 12.0},  // the art holds the same key, so
-                                                                        // code's place stays
+        {2, {}, 0.0},  {4, {}, 30.0}, {6, {}, 50.0},  {8, {}, 70.0},   {3, {}, 0.0},
+        {7, {}, 60.0}, {1, {}, 0.0},  {5, {}, 40.0},  {9, 12.0, 12.0}, {10, {}, 12.0},
         {8, {}, 12.0}, {7, {}, 60.0}, {10, {}, 70.0},
     };
     for (const Step& step : steps) {
@@ -225,10 +225,6 @@ TEST_F(MovieClipTest, JumpsBackAndForthFindTheKeyInForce) {
 }
 
 TEST_F(MovieClipTest, TweenTurnsTheShortWayAndMixesAlphaAndTint) {
-    auto def = clipOf(5);
-    ChildDefinition child;
-    child.kind = ChildKind::Marker;
-    child.name = "needle";
     ChildKey from;
     from.rotation = 170.0;
     from.alpha = 0.0;
@@ -238,9 +234,7 @@ TEST_F(MovieClipTest, TweenTurnsTheShortWayAndMixesAlphaAndTint) {
     to.rotation = -150.0;  // 40 degrees on, clockwise, across 180
     to.alpha = 1.0;
     to.tint = ColorTransform::tint(0xFF0000, 1.0);
-    child.keys = {from, to};
-    def->children.push_back(child);
-    MovieClip clip(def, nullptr);
+    MovieClip clip(markerClip(5, "needle", {from, to}), nullptr);
     clip.gotoAndStop(2);  // a quarter of the way
     const auto needle = clip.getChildByName("needle");
     EXPECT_NEAR(needle->rotation(), 180.0, 1e-9);
