@@ -42,7 +42,14 @@ SoundCache::Entry& SoundCache::entryOf(std::string_view symbol) {
 std::shared_ptr<DecodedSound> SoundCache::find(const std::string& symbol) {
     std::unique_lock lock(_mutex);
     Entry& entry = entryOf(symbol);
-    _settled.wait(lock, [&entry] { return entry.state != State::opening; });
+    if (entry.state == State::queued && _working) {
+        // Asked for before the thread came to it: it goes next, and the frame waits rather than decodes.
+        const std::string name(plainName(symbol));
+        std::erase(_waiting, name);
+        _waiting.push_front(name);
+    }
+    _settled.wait(
+        lock, [&] { return entry.state != State::opening && (entry.state != State::queued || !_working); });
     if (entry.state == State::open || entry.state == State::unreadable) {
         return entry.kept;
     }
@@ -110,27 +117,46 @@ void SoundCache::openAhead(const std::vector<std::string>& symbols, Ahead how) {
         openInTurn(names);
         return;
     }
-    // One thread a cache: sounds queued by a later call while it works are opened when asked for.
     const std::lock_guard lock(_mutex);
-    if (!_ahead.joinable()) {
-        _ahead = std::thread([this, names = std::move(names)] { openInTurn(names); });
+    _waiting.insert(_waiting.end(), names.begin(), names.end());
+    if (!_working && !_waiting.empty() && !_stopping) {
+        if (_ahead.joinable()) {
+            _ahead.join();  // done with the last sounds it was given
+        }
+        _working = true;
+        _ahead = std::thread([this] { openWaiting(); });
     }
 }
 
+void SoundCache::openWaiting() {
+    std::unique_lock lock(_mutex);
+    while (!_stopping && !_waiting.empty()) {
+        const std::string name = std::move(_waiting.front());
+        _waiting.pop_front();
+        openQueued(name, lock);
+    }
+    _working = false;
+    _settled.notify_all();
+}
+
+void SoundCache::openQueued(const std::string& name, std::unique_lock<std::mutex>& lock) {
+    Entry& entry = entryOf(name);
+    if (entry.state != State::queued) {
+        return;
+    }
+    entry.state = State::opening;
+    const std::optional<std::string> path = entry.path;
+    lock.unlock();
+    open(name, path, true, entry, lock);
+}
+
 void SoundCache::openInTurn(const std::vector<std::string>& symbols) {
+    std::unique_lock lock(_mutex);
     for (const std::string& symbol : symbols) {
-        std::unique_lock lock(_mutex);
         if (_stopping) {
             return;
         }
-        Entry& entry = entryOf(symbol);
-        if (entry.state != State::queued) {
-            continue;
-        }
-        entry.state = State::opening;
-        const std::optional<std::string> path = entry.path;
-        lock.unlock();
-        open(symbol, path, true, entry, lock);
+        openQueued(symbol, lock);
     }
 }
 

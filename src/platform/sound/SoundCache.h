@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,10 +34,11 @@ class SoundCache : public SoundLookup {
     SoundCache(const SoundCache&) = delete;
     SoundCache& operator=(const SoundCache&) = delete;
 
-    /// A sound opened ahead is given as it is; one being opened ahead is waited for. Any other seen for
-    /// the first time is opened now and its first seconds decoded; the rest follows in bounded pieces
-    /// while it plays. A file that cannot be read is reported once on standard error, naming the symbol
-    /// and the file, and gives null from then on.
+    /// A sound opened ahead is given as it is; one being opened ahead is waited for, and one still waiting
+    /// its turn there is opened next and waited for, so that the asking frame decodes nothing. Any other
+    /// seen for the first time is opened now and its first seconds decoded; the rest follows in bounded
+    /// pieces while it plays. A file that cannot be read is reported once on standard error, naming the
+    /// symbol and the file, and gives null from then on.
     std::shared_ptr<DecodedSound> find(const std::string& symbol) override;
 
     /// Makes a sound known under a symbol without a file (generated tones, tests).
@@ -48,8 +50,8 @@ class SoundCache : public SoundLookup {
     /// How the sounds are opened ahead: on a thread of the cache's own, or at once on the caller's, for a
     /// host that has no threads.
     enum class Ahead { onThread, atOnce };
-    /// Opens these sounds, in this order, decoding all an effect keeps and the start of a tune. Their
-    /// files are resolved now. Sounds already known are left as they are.
+    /// Opens these sounds, in this order after any still waiting, decoding all an effect keeps and the
+    /// start of a tune. Their files are resolved now. Sounds already known are left as they are.
     void openAhead(const std::vector<std::string>& symbols, Ahead how);
 
     /// How much of a sound is decoded when it is first opened; effects are shorter and so come whole.
@@ -72,11 +74,19 @@ class SoundCache : public SoundLookup {
     std::shared_ptr<DecodedSound> open(const std::string& symbol, const std::optional<std::string>& path,
                                        bool whole, Entry& entry, std::unique_lock<std::mutex>& lock);
     void openInTurn(const std::vector<std::string>& symbols);
+    /// The thread's work: the waiting sounds, first first, until none is left or the cache goes.
+    void openWaiting();
+    /// Opens one sound that waits its turn, under the lock held in `lock`, which it gives back meanwhile.
+    void openQueued(const std::string& name, std::unique_lock<std::mutex>& lock);
 
     PathResolver _resolve;
     std::mutex _mutex;
     std::condition_variable _settled;
     std::map<std::string, Entry, std::less<>> _sounds;
+    /// The sounds that wait to be opened on the thread, next first.
+    std::deque<std::string> _waiting;
+    /// Whether the thread is at work on them.
+    bool _working = false;
     bool _stopping = false;
     std::thread _ahead;
 };

@@ -175,6 +175,26 @@ TEST(SoundCache, OpensAheadSoThatFindingReadsNoFile) {
     }
 }
 
+// A sound asked for while it still waits its turn on the cache's thread is opened there next, whole,
+// and waited for: the asking frame decodes none of it itself, which would give only its start.
+TEST(SoundCache, ASoundAskedForBeforeItsTurnAheadIsOpenedWholeOnTheThread) {
+    const std::string counted = std::string(VELMORRA_SOURCE_DIR) + "/assets/sounds/StartCountSnd.ogg";
+    SoundCache cache([&counted](const std::string& symbol) -> std::optional<std::string> {
+        return symbol == "Count" ? counted : kTune;
+    });
+    std::vector<std::string> ahead;
+    for (int i = 0; i < 8; ++i) {
+        ahead.push_back("Tune" + std::to_string(i));  // each a file to open and its start to decode
+    }
+    ahead.push_back("Count");
+    cache.openAhead(ahead, SoundCache::Ahead::onThread);
+    const auto count = cache.find("Count");
+    ASSERT_NE(count, nullptr);
+    ASSERT_GT(count->durationMs(), SoundCache::kInitialMs) << "longer than a first opening decodes";
+    ASSERT_LT(count->durationMs(), SoundCache::kLongestKeptMs);
+    EXPECT_EQ(count->decodedFrames(), count->totalFrames());
+}
+
 /// Checks what a reader holds against the same frames decoded front to back.
 void expectSameFrames(const SoundReader& reader, const DecodedSound& whole, std::int64_t from,
                       std::int64_t to) {
