@@ -49,10 +49,20 @@ double seconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-std::int64_t nanosecondsSince(double start, clockid_t clock) {
-    constexpr double kNanosecondsPerSecond = 1e9;
-    return static_cast<std::int64_t>((seconds(clock) - start) * kNanosecondsPerSecond);
+std::int64_t nanoseconds(clockid_t clock) {
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
 }
+
+/// The wall clock and the game thread's processor clock, read together.
+struct FrameMark {
+    std::int64_t wallNanoseconds;
+    std::int64_t threadNanoseconds;
+
+    static FrameMark now() { return {nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_THREAD_CPUTIME_ID)}; }
+};
 
 Stage currentStage() {
     const std::string& level = velmorra::Level::instance().level();
@@ -132,20 +142,24 @@ FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame)
         record.peakKiB = record.residentKiB.back();
         const double wallStart = seconds(CLOCK_MONOTONIC);
         const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
+        // Reading the thread's processor clock is a system call, dearer than a tenth of a frame, so each
+        // reading ends one frame and begins the next; the pilot's steering counts with the frame it feeds.
+        FrameMark mark = FrameMark::now();
         while (error.empty() && record.error.empty() && frame(game, record)) {
-            const double began = seconds(CLOCK_MONOTONIC);
-            const double threadBegan = seconds(CLOCK_THREAD_CPUTIME_ID);
             game.runFrames(1);
             if (_draw) {
                 error = camera.draw(game.stage());
                 record.draws += camera.lastFrame().draws;
                 record.blendedScreens += camera.lastFrame().blendedScreens;
             }
-            record.frames.push_back({currentStage(), nanosecondsSince(began, CLOCK_MONOTONIC),
-                                     nanosecondsSince(threadBegan, CLOCK_THREAD_CPUTIME_ID)});
+            const FrameMark end = FrameMark::now();
+            record.frames.push_back({currentStage(), end.wallNanoseconds - mark.wallNanoseconds,
+                                     end.threadNanoseconds - mark.threadNanoseconds});
+            mark = end;
             if (record.frames.size() % kMemoryEveryFrames == 0) {
                 record.residentKiB.push_back(residentMemoryKiB());
                 record.peakKiB = std::max(record.peakKiB, record.residentKiB.back());
+                mark = FrameMark::now();  // the reading of the memory is no frame's work
             }
         }
         record.wallSeconds = seconds(CLOCK_MONOTONIC) - wallStart;

@@ -117,7 +117,9 @@ void HeadlessHost::setUp(const HeadlessOptions& options) {
         }
         _run.single<platform::TableOverrides>().set(kChallengesTable, table);
     }
-    if (_error = platform::loadRunAssets(options.assets, platform::SoundCache::Ahead::onThread);
+    // The sounds are opened here rather than on a thread: a run that never starts one stays a single
+    // thread, so no frame waits for the loader and shared ownership is counted without atomic steps.
+    if (_error = platform::loadRunAssets(options.assets, platform::SoundCache::Ahead::atOnce);
         !_error.empty()) {
         return;
     }
