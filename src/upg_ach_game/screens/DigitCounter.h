@@ -19,8 +19,9 @@ struct DigitCounter {
     /// digit clip is skipped.
     static void show(platform::DisplayObjectContainer& counter, std::int64_t value, int places = PLACES);
 
-    /// What a counter set every frame was last set to, so that showing the same value again costs
-    /// nothing while the counter still holds the same digit clips.
+    /// What a counter set every frame was last set to, so that while the counter still holds the same
+    /// digit clips, showing the same value again costs nothing and a new one turns only the digits
+    /// that differ.
     struct Shown {
         const platform::DisplayObjectContainer* counter = nullptr;
         std::uint64_t stamp = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ TEST(DigitCounterTest, ShowsTheLowestPlacesUnitsFirst) {
         {12345678, 7, {9, 8, 7, 6, 5, 4, 3}},  // the eighth digit is dropped
         {-305, 7, {6, 1, 4, 1, 1, 1, 1}},
         {98765, 3, {6, 7, 8, 10, 10, 10, 10}},  // places past the count are left alone
+        {INT64_MIN, 7, {9, 1, 9, 6, 8, 8, 5}},  // ...4775808: its size does not fit its own type
     };
     for (const auto& c : cases) {
         auto counter = counterWith(7);
@@ -82,6 +84,12 @@ TEST(DigitCounterTest, ARememberedCounterIsSetAgainOnlyWhenSomethingChanged) {
 
     DigitCounter::show(*counter, 124, shown, 3);
     EXPECT_EQ(frames(*counter), (std::vector<int>{5, 3, 2}));
+
+    // A new value turns only the places whose digit differs from the remembered one.
+    counter->child<platform::MovieClip>("ms2")->gotoAndStop(9);
+    DigitCounter::show(*counter, 134, shown, 3);
+    EXPECT_EQ(frames(*counter), (std::vector<int>{5, 4, 9}));
+    DigitCounter::show(*counter, 124, shown, 3);
 
     // New digit clips show the remembered value too.
     counter->removeChild(*counter->child<platform::MovieClip>("ms2"));

@@ -1,5 +1,7 @@
 #include "game/components/forBonuses/BonusComponent.h"
 
+#include <cmath>
+
 #include "game/components/gameHelpers/EntityDestroyerComponent.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
@@ -47,6 +49,10 @@ void BonusComponent::onTick(double /*tickSeconds*/) {
     }
     const Magnet& pull = magnet();
     const platform::Point toRocket = rocket->position() - body->position();
+    // Most pick-ups are far off: a side of the way as long as the reach puts the rocket out of it.
+    if (std::abs(toRocket.x) >= pull.radius || std::abs(toRocket.y) >= pull.radius) {
+        return;
+    }
     const double distance = toRocket.length();
     // A pick-up on the rocket's very centre has no direction to move in.
     if (distance < pull.radius && distance > 0.0) {

@@ -31,7 +31,7 @@ AiBgDecorComponent::Grid::Cell AiBgDecorComponent::cellOf(platform::Point local)
 }
 
 void AiBgDecorComponent::onFrame(double) {
-    const auto render = sibling<platform::DisplayObjectRenderer>("Img");
+    const auto render = _render.get(*this);
     const auto container =
         render ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(render->displayObject())
                : nullptr;

@@ -7,10 +7,12 @@
 #include "game/components/forObjects/GridWindow.h"
 #include "platform/core/Geometry.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class Bitmap;
 class DisplayObjectContainer;
+class DisplayObjectRenderer;
 }  // namespace platform
 
 namespace velmorra {
@@ -50,6 +52,7 @@ class AiBgDecorComponent final : public platform::FrameComponent {
     double _minX, _maxX, _minY, _maxY;
     Grid _grid;
     std::weak_ptr<platform::DisplayObjectContainer> _container;
+    platform::SiblingLink<platform::DisplayObjectRenderer> _render{"Img"};
 };
 
 }  // namespace velmorra

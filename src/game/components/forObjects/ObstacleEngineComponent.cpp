@@ -63,7 +63,7 @@ void ObstacleEngineComponent::onTick(double) {
         platform::ProcessManager::instance().removeTicked(this);
         return;
     }
-    const auto body = sibling<platform::PhysicsBodyComponent>("Spatial");
+    const auto body = _body.get(*this);
     if (!body) {
         return;
     }

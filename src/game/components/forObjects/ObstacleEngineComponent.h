@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class PhysicsBodyComponent;
@@ -36,6 +37,8 @@ class ObstacleEngineComponent : public platform::TickedComponent {
 
   private:
     void straighten(platform::PhysicsBodyComponent& body) const;
+
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 
 }  // namespace velmorra

@@ -14,7 +14,7 @@ SoundComponent::SoundComponent(std::shared_ptr<SoundHandler> sound) : _sound(std
 }
 
 void SoundComponent::onFrame(double) {
-    const auto body = sibling<platform::PhysicsBodyComponent>("Spatial");
+    const auto body = _body.get(*this);
     const auto rocket = WorldPlaces::rocket();
     if (!_sound || !entity() || !body || !rocket) {
         return;

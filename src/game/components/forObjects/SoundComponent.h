@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class PhysicsBodyComponent;
+}
 
 namespace velmorra {
 
@@ -23,6 +28,7 @@ class SoundComponent final : public platform::FrameComponent {
 
   private:
     std::shared_ptr<SoundHandler> _sound;
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 
 }  // namespace velmorra

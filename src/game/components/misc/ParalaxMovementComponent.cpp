@@ -7,7 +7,7 @@ namespace velmorra {
 
 void ParalaxMovementComponent::onTick(double) {
     const auto scene = platform::Scene::current();
-    const auto picture = sibling<platform::DisplayObjectRenderer>("Img");
+    const auto picture = _picture.get(*this);
     if (!scene || !picture) {
         return;
     }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class DisplayObjectRenderer;
+}
 
 namespace velmorra {
 
@@ -19,6 +24,9 @@ class ParalaxMovementComponent : public platform::TickedComponent {
 
     double _modX;
     double _modY;
+
+  private:
+    platform::SiblingLink<platform::DisplayObjectRenderer> _picture{"Img"};
 };
 
 }  // namespace velmorra
