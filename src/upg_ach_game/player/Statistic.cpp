@@ -131,8 +131,26 @@ void Statistic::removeWatcher(const std::string& name, const platform::HandlerKe
             entry->removed = true;
         }
     }
+    if (_passes > 0) {
+        _sweepPending = true;  // the running pass still counts on the list's places
+        return;
+    }
     std::erase_if(*watched->watchers, [](const auto& e) { return e->removed; });
     if (watched->watchers->empty()) {
+        forgetWatched(name);
+    }
+}
+
+void Statistic::sweepRemoved() {
+    _sweepPending = false;
+    std::vector<std::string> emptied;
+    for (const Watched& watched : _callbackFunctions) {
+        std::erase_if(*watched.watchers, [](const auto& e) { return e->removed; });
+        if (watched.watchers->empty()) {
+            emptied.push_back(watched.name);
+        }
+    }
+    for (const std::string& name : emptied) {
         forgetWatched(name);
     }
 }
@@ -142,16 +160,19 @@ void Statistic::triggerCallback(const std::string& name, double value) {
     if (watched == nullptr) {
         return;
     }
-    // A watcher may remove itself or others mid-pass: walk a copy and skip what was removed.
-    const WatcherList snapshot = *watched->watchers;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        const auto& entry = *it;
-        std::shared_ptr<void> keepAlive = entry->owner.lock();
-        if (entry->removed || !keepAlive) {
-            continue;
+    // The pass walks the list as it stood when it began, last first. A watcher may add others, which
+    // the next pass meets, or remove itself or others, which are only marked until no pass runs.
+    const std::shared_ptr<WatcherList> list = watched->watchers;
+    ++_passes;
+    for (std::size_t i = list->size(); i-- > 0;) {
+        const std::shared_ptr<WatcherEntry> entry = (*list)[i];
+        const std::shared_ptr<void> keepAlive = entry->owner.lock();
+        if (!entry->removed && keepAlive) {
+            entry->call(value);
         }
-        Watcher call = entry->call;
-        call(value);
+    }
+    if (--_passes == 0 && _sweepPending) {
+        sweepRemoved();
     }
 }
 

@@ -93,10 +93,15 @@ class Statistic {
     Watched* findWatched(const std::string& name);
     const Watched* findWatched(const std::string& name) const;
     void forgetWatched(const std::string& name);
+    /// Drops the watchers marked as removed while a pass ran, and forgets the names left with none.
+    void sweepRemoved();
 
     // Kept in first-use order, so that bulk passes run the same way every time.
     std::vector<Variable> _variables;
     std::vector<Watched> _callbackFunctions;
+    /// The watcher passes under way, one inside another when a watcher sets a statistic.
+    int _passes = 0;
+    bool _sweepPending = false;
 };
 
 }  // namespace velmorra

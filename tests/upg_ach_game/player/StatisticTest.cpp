@@ -90,6 +90,44 @@ TEST(Statistic, WatchersRunLastFirstAndMayDropThemselves) {
     EXPECT_EQ(first->seen, (std::vector<double>{1, 2}));
 }
 
+// A watcher that, mid-pass, drops one not yet called and adds another: the dropped one is not called,
+// the new one waits for the next pass, and a watcher that sets a statistic starts a pass inside.
+TEST(Statistic, WatchersChangedDuringAPassTakeEffectAsThePassStood) {
+    Statistic statistic;
+    statistic.createStat("h", Stat::replace, "st_h");
+    statistic.createStat("g", Stat::replace, "st_g");
+    auto dropped = std::make_shared<Watcher>();
+    auto added = std::make_shared<Watcher>();
+    auto inner = std::make_shared<Watcher>();
+    struct Changer {
+        Statistic* statistic;
+        std::shared_ptr<Watcher> dropped, added;
+        int calls = 0;
+        void onValue(double value) {
+            if (calls++ == 0) {
+                statistic->removeCallback("st_h", dropped.get(), &Watcher::onValue);
+                statistic->addCallback("st_h", added, &Watcher::onValue);
+            }
+            statistic->sendVar("g", value * 10);
+        }
+    };
+    auto changer = std::make_shared<Changer>(Changer{&statistic, dropped, added});
+    statistic.addCallback("st_h", dropped, &Watcher::onValue);
+    statistic.addCallback("st_h", changer, &Changer::onValue);
+    statistic.addCallback("st_g", inner, &Watcher::onValue);
+
+    statistic.sendVar("h", 1);
+    EXPECT_TRUE(dropped->seen.empty());
+    EXPECT_TRUE(added->seen.empty());
+    EXPECT_EQ(inner->seen, (std::vector<double>{10}));
+    EXPECT_EQ(statistic.callbackCount("st_h"), 2u);
+
+    statistic.sendVar("h", 2);
+    EXPECT_TRUE(dropped->seen.empty());
+    EXPECT_EQ(added->seen, (std::vector<double>{2}));
+    EXPECT_EQ(inner->seen, (std::vector<double>{10, 20}));
+}
+
 TEST(Statistic, SameWatcherTwiceIsCalledTwiceAndRemovedTogether) {
     Statistic statistic;
     auto stat = statistic.createStat("h", Stat::replace, "st_h");
