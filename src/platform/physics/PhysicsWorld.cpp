@@ -154,3 +154,16 @@ void PhysicsWorld::step(double timeStep, int iterations) {
 }
 
 }  // namespace platform
+
+// The engine times each step and each island of it for a profile that the game never reads, reading
+// the wall clock some sixty times a frame in flight. These definitions take the place of its timer's
+// (the program's own symbols come before a shared library's, and an archive's member is not pulled in
+// for symbols already defined), so the profile reads zero and no clock is read. The timer's layout is
+// the engine's header's; nothing here depends on it.
+b2Timer::b2Timer() = default;
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+    return 0.0F;
+}
