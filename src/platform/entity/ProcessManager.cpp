@@ -106,11 +106,12 @@ void ProcessManager::removeTicked(const Ticked* object) {
     for (auto& entry : _ticked) {
         entry->removed = entry->removed || entry->key == object;
     }
+    _tickedGaps = true;
     for (auto& [list, entry] : _deferred) {
         entry->removed = entry->removed || (list == &_ticked && entry->key == object);
     }
     if (_passDepth == 0) {
-        compact(_ticked);
+        compact(_ticked, _tickedGaps);
     }
 }
 
@@ -118,11 +119,12 @@ void ProcessManager::removeFramed(const Framed* object) {
     for (auto& entry : _framed) {
         entry->removed = entry->removed || entry->key == object;
     }
+    _framedGaps = true;
     for (auto& [list, entry] : _deferred) {
         entry->removed = entry->removed || (list == &_framed && entry->key == object);
     }
     if (_passDepth == 0) {
-        compact(_framed);
+        compact(_framed, _framedGaps);
     }
 }
 
@@ -198,15 +200,15 @@ void ProcessManager::runTick() {
     // the outermost pass closes the gaps. So the pass walks the list itself, not a copy.
     for (std::size_t i = 0; i < _ticked.size(); ++i) {
         const Entry& entry = *_ticked[i];
-        if (!entry.live()) {
+        const std::shared_ptr<Ticked> target = entry.live() ? entry.ticked.lock() : nullptr;
+        if (!target) {
+            _tickedGaps = true;
             continue;
         }
-        if (const std::shared_ptr<Ticked> target = entry.ticked.lock()) {
-            target->onTick(kTickSeconds);
-        }
+        target->onTick(kTickSeconds);
     }
     if (_passDepth == 1) {
-        compact(_ticked);
+        compact(_ticked, _tickedGaps);
     }
 }
 
@@ -214,15 +216,15 @@ void ProcessManager::runFramePass(double frameSeconds) {
     PassScope pass(_passDepth);
     for (std::size_t i = 0; i < _framed.size(); ++i) {
         const Entry& entry = *_framed[i];
-        if (!entry.live()) {
+        const std::shared_ptr<Framed> target = entry.live() ? entry.framed.lock() : nullptr;
+        if (!target) {
+            _framedGaps = true;
             continue;
         }
-        if (const std::shared_ptr<Framed> target = entry.framed.lock()) {
-            target->onFrame(frameSeconds);
-        }
+        target->onFrame(frameSeconds);
     }
     if (_passDepth == 1) {
-        compact(_framed);
+        compact(_framed, _framedGaps);
     }
 }
 
@@ -255,7 +257,11 @@ void ProcessManager::runDueCalls() {
     }
 }
 
-void ProcessManager::compact(std::vector<std::shared_ptr<Entry>>& list) {
+void ProcessManager::compact(std::vector<std::shared_ptr<Entry>>& list, bool& gaps) {
+    if (!gaps) {
+        return;
+    }
+    gaps = false;
     std::erase_if(list, [](const std::shared_ptr<Entry>& e) {
         return e->removed || (e->ticked.expired() && e->framed.expired());
     });

@@ -92,7 +92,9 @@ class ProcessManager {
     void runFramePass(double frameSeconds);
     void runDueCalls();
     void joinDeferred();
-    static void compact(std::vector<std::shared_ptr<Entry>>& list);
+    /// Closes the gaps of a list when one may have opened: an entry was removed, or a pass met one
+    /// removed or whose object is gone. One that goes after a pass has passed it is met by the next.
+    static void compact(std::vector<std::shared_ptr<Entry>>& list, bool& gaps);
 
     std::vector<std::shared_ptr<Entry>> _ticked;
     std::vector<std::shared_ptr<Entry>> _framed;
@@ -105,6 +107,8 @@ class ProcessManager {
     unsigned _stops = 0;
     bool _skipNextFrame = false;
     int _passDepth = 0;
+    bool _tickedGaps = false;
+    bool _framedGaps = false;
 };
 
 }  // namespace platform
