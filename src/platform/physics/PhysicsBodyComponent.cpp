@@ -37,7 +37,11 @@ double PhysicsBodyComponent::scale() const {
 
 Point PhysicsBodyComponent::position() const {
     if (_body != nullptr && !_transformPending) {
-        return _body->position() * scale();
+        const double pixelsPerMetre = scale();
+        if (_still && _still->scale == pixelsPerMetre) {
+            return _still->position;
+        }
+        return _body->position() * pixelsPerMetre;
     }
     return _pose.position;
 }
@@ -209,6 +213,7 @@ void PhysicsBodyComponent::onRemove() {
     }
     keepPose();
     _transformPending = false;
+    _still.reset();
     PhysBody* leaving = std::exchange(_body, nullptr);
     leaving->setOwner({});
     if (const auto owner = _space.lock()) {
@@ -219,6 +224,7 @@ void PhysicsBodyComponent::onRemove() {
 void PhysicsBodyComponent::bodyLost() {
     keepPose();
     _transformPending = false;
+    _still.reset();
     _body = nullptr;
 }
 
@@ -280,6 +286,7 @@ void PhysicsBodyComponent::applyType(PhysBody& body) {
         body.setType(wanted);
         applyVelocities(body);
     }
+    noteStill(body);
     if (dynamic && _massOverride) {
         body.setMass(*_massOverride);
     }
@@ -293,6 +300,15 @@ void PhysicsBodyComponent::applyVelocities(PhysBody& body) {
 void PhysicsBodyComponent::applyTransform(PhysBody& body) {
     body.setTransform(_pose.position * (1.0 / scale()), toRadians(_pose.rotation));
     _transformPending = false;
+    noteStill(body);
+}
+
+void PhysicsBodyComponent::noteStill(const PhysBody& body) {
+    _still.reset();
+    if (body.type() == PhysBodyType::Static) {
+        const double pixelsPerMetre = scale();
+        _still = Still{body.position() * pixelsPerMetre, pixelsPerMetre};
+    }
 }
 
 void PhysicsBodyComponent::keepPose() {

@@ -120,6 +120,8 @@ class PhysicsBodyComponent : public Component, public BodyOwner {
     void applyVelocities(PhysBody& body);
     void applyTransform(PhysBody& body);
     void keepPose();
+    /// Notes where a static body now stands, or forgets it for a body the world moves.
+    void noteStill(const PhysBody& body);
     PhysBodyDef bodyDef() const;
 
     std::weak_ptr<PhysicsSpace> _space;
@@ -132,6 +134,14 @@ class PhysicsBodyComponent : public Component, public BodyOwner {
 
     Pose _pose;
     bool _transformPending = false;
+    /// A static body's place in px, read back from the engine when it was put there, with the scale
+    /// it was read at: the world never moves such a body, and pick-ups are looked at many times a
+    /// frame, so their places are not fetched through the engine each time.
+    struct Still {
+        Point position;
+        double scale = 0.0;
+    };
+    std::optional<Still> _still;
     Point _size{10.0, 10.0};
     std::shared_ptr<CollisionShapeList> _shapes = std::make_shared<CollisionShapeList>();
     bool _canMove = true;

@@ -94,6 +94,31 @@ TEST_F(PhysicsBodyComponentTest, WeightlessOrImmovableBodiesDoNotFall) {
     EXPECT_EQ(unturning->body()->inertia(), 0.0);
 }
 
+// A static body's place is kept rather than read through the engine each time; it must still be the
+// engine's, bit for bit, as the body is moved, set free to fall and pinned again.
+TEST_F(PhysicsBodyComponentTest, AStaticBodysPlaceIsTheEnginesThroughMovesAndTypeChanges) {
+    auto pinned = crate({45, 75});
+    pinned->setCanMove(false);
+    const auto engine = [&] { return pinned->body()->position() * 30.0; };
+    EXPECT_EQ(pinned->position(), engine());
+    EXPECT_NEAR(pinned->position().x, 45.0, 1e-4);
+
+    pinned->setPosition({100.1, 20.7});
+    EXPECT_EQ(pinned->position(), engine());
+    EXPECT_NEAR(pinned->position().y, 20.7, 1e-4);
+
+    pinned->setCanMove(true);
+    space->step(10);
+    EXPECT_GT(pinned->position().y, 21.0);  // it falls
+    EXPECT_EQ(pinned->position(), engine());
+
+    pinned->setCanMove(false);
+    const Point stopped = engine();
+    space->step(10);
+    EXPECT_EQ(pinned->position(), stopped);
+    EXPECT_EQ(pinned->position(), engine());
+}
+
 TEST_F(PhysicsBodyComponentTest, MovesBetweenEntitiesWithItsPoseAndVelocity) {
     auto body = crate({30, 0});
     space->step(10);
