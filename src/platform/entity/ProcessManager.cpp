@@ -7,20 +7,6 @@
 
 namespace platform {
 
-struct ProcessManager::Entry {
-    std::weak_ptr<Ticked> ticked;
-    std::weak_ptr<Framed> framed;
-    const void* key = nullptr;
-    double priority = 0.0;
-    std::uint64_t sequence = 0;
-    bool removed = false;
-
-    bool live() const { return !removed && (!ticked.expired() || !framed.expired()); }
-    bool runsBefore(const Entry& other) const {
-        return priority != other.priority ? priority > other.priority : sequence < other.sequence;
-    }
-};
-
 struct ProcessManager::Call {
     std::weak_ptr<void> owner;
     const void* ownerKey = nullptr;
@@ -70,10 +56,10 @@ void ProcessManager::addTicked(const std::shared_ptr<Ticked>& object) {
     if (!object || hasTicked(object.get())) {
         return;
     }
-    auto entry = std::make_shared<Entry>();
-    entry->ticked = object;
-    entry->key = object.get();
-    entry->priority = object->tickPriority();
+    Entry entry;
+    entry.ticked = object;
+    entry.key = object.get();
+    entry.priority = object->tickPriority();
     addEntry(_ticked, std::move(entry));
 }
 
@@ -81,34 +67,34 @@ void ProcessManager::addFramed(const std::shared_ptr<Framed>& object) {
     if (!object || hasFramed(object.get())) {
         return;
     }
-    auto entry = std::make_shared<Entry>();
-    entry->framed = object;
-    entry->key = object.get();
+    Entry entry;
+    entry.framed = object;
+    entry.key = object.get();
     addEntry(_framed, std::move(entry));
 }
 
-void ProcessManager::addEntry(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> entry) {
-    entry->sequence = _sequence++;
+void ProcessManager::addEntry(std::vector<Entry>& list, Entry entry) {
+    entry.sequence = _sequence++;
     if (_passDepth > 0) {
         _deferred.emplace_back(&list, std::move(entry));
     } else {
-        join(list, entry);
+        join(list, std::move(entry));
     }
 }
 
-void ProcessManager::join(std::vector<std::shared_ptr<Entry>>& list, const std::shared_ptr<Entry>& entry) {
-    const auto at = std::find_if(list.begin(), list.end(),
-                                 [&](const std::shared_ptr<Entry>& e) { return entry->runsBefore(*e); });
-    list.insert(at, entry);
+void ProcessManager::join(std::vector<Entry>& list, Entry entry) {
+    const auto at =
+        std::find_if(list.begin(), list.end(), [&](const Entry& e) { return entry.runsBefore(e); });
+    list.insert(at, std::move(entry));
 }
 
 void ProcessManager::removeTicked(const Ticked* object) {
-    for (auto& entry : _ticked) {
-        entry->removed = entry->removed || entry->key == object;
+    for (Entry& entry : _ticked) {
+        entry.removed = entry.removed || entry.key == object;
     }
     _tickedGaps = true;
     for (auto& [list, entry] : _deferred) {
-        entry->removed = entry->removed || (list == &_ticked && entry->key == object);
+        entry.removed = entry.removed || (list == &_ticked && entry.key == object);
     }
     if (_passDepth == 0) {
         compact(_ticked, _tickedGaps);
@@ -116,12 +102,12 @@ void ProcessManager::removeTicked(const Ticked* object) {
 }
 
 void ProcessManager::removeFramed(const Framed* object) {
-    for (auto& entry : _framed) {
-        entry->removed = entry->removed || entry->key == object;
+    for (Entry& entry : _framed) {
+        entry.removed = entry.removed || entry.key == object;
     }
     _framedGaps = true;
     for (auto& [list, entry] : _deferred) {
-        entry->removed = entry->removed || (list == &_framed && entry->key == object);
+        entry.removed = entry.removed || (list == &_framed && entry.key == object);
     }
     if (_passDepth == 0) {
         compact(_framed, _framedGaps);
@@ -129,8 +115,8 @@ void ProcessManager::removeFramed(const Framed* object) {
 }
 
 bool ProcessManager::hasTicked(const Ticked* object) const {
-    const auto registered = [&](const std::shared_ptr<Entry>& e) {
-        return e->key == object && !e->removed && !e->ticked.expired();
+    const auto registered = [&](const Entry& e) {
+        return e.key == object && !e.removed && !e.ticked.expired();
     };
     return std::any_of(_ticked.begin(), _ticked.end(), registered) ||
            std::any_of(_deferred.begin(), _deferred.end(),
@@ -138,8 +124,8 @@ bool ProcessManager::hasTicked(const Ticked* object) const {
 }
 
 bool ProcessManager::hasFramed(const Framed* object) const {
-    const auto registered = [&](const std::shared_ptr<Entry>& e) {
-        return e->key == object && !e->removed && !e->framed.expired();
+    const auto registered = [&](const Entry& e) {
+        return e.key == object && !e.removed && !e.framed.expired();
     };
     return std::any_of(_framed.begin(), _framed.end(), registered) ||
            std::any_of(_deferred.begin(), _deferred.end(),
@@ -199,7 +185,8 @@ void ProcessManager::runTick() {
     // While a pass runs the list holds still: what joins waits, what leaves is only marked, and only
     // the outermost pass closes the gaps. So the pass walks the list itself, not a copy.
     for (std::size_t i = 0; i < _ticked.size(); ++i) {
-        const Entry& entry = *_ticked[i];
+        // Nothing joins or leaves the list during the pass, so the entry stays where it is.
+        const Entry& entry = _ticked[i];
         const std::shared_ptr<Ticked> target = entry.live() ? entry.ticked.lock() : nullptr;
         if (!target) {
             _tickedGaps = true;
@@ -215,7 +202,7 @@ void ProcessManager::runTick() {
 void ProcessManager::runFramePass(double frameSeconds) {
     PassScope pass(_passDepth);
     for (std::size_t i = 0; i < _framed.size(); ++i) {
-        const Entry& entry = *_framed[i];
+        const Entry& entry = _framed[i];
         const std::shared_ptr<Framed> target = entry.live() ? entry.framed.lock() : nullptr;
         if (!target) {
             _framedGaps = true;
@@ -232,8 +219,8 @@ void ProcessManager::joinDeferred() {
     auto deferred = std::move(_deferred);
     _deferred.clear();
     for (auto& [list, entry] : deferred) {
-        if (!entry->removed) {
-            join(*list, entry);
+        if (!entry.removed) {
+            join(*list, std::move(entry));
         }
     }
 }
@@ -257,14 +244,13 @@ void ProcessManager::runDueCalls() {
     }
 }
 
-void ProcessManager::compact(std::vector<std::shared_ptr<Entry>>& list, bool& gaps) {
+void ProcessManager::compact(std::vector<Entry>& list, bool& gaps) {
     if (!gaps) {
         return;
     }
     gaps = false;
-    std::erase_if(list, [](const std::shared_ptr<Entry>& e) {
-        return e->removed || (e->ticked.expired() && e->framed.expired());
-    });
+    std::erase_if(list,
+                  [](const Entry& e) { return e.removed || (e.ticked.expired() && e.framed.expired()); });
 }
 
 }  // namespace platform

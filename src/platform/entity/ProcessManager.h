@@ -80,25 +80,39 @@ class ProcessManager {
     std::int64_t tickCount() const { return _ticks; }
 
   private:
-    struct Entry;
+    /// One registration. The lists hold them by value, walked in order each pass: an entry is found
+    /// without a pointer of its own to follow.
+    struct Entry {
+        std::weak_ptr<Ticked> ticked;
+        std::weak_ptr<Framed> framed;
+        const void* key = nullptr;
+        double priority = 0.0;
+        std::uint64_t sequence = 0;
+        bool removed = false;
+
+        bool live() const { return !removed && (!ticked.expired() || !framed.expired()); }
+        bool runsBefore(const Entry& other) const {
+            return priority != other.priority ? priority > other.priority : sequence < other.sequence;
+        }
+    };
     struct Call;
 
     static unsigned bit(StopReason reason) { return 1U << static_cast<unsigned>(reason); }
 
     void insertCall(const std::shared_ptr<void>& owner, double delaySeconds, std::function<void()> call);
-    void addEntry(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> entry);
-    void join(std::vector<std::shared_ptr<Entry>>& list, const std::shared_ptr<Entry>& entry);
+    void addEntry(std::vector<Entry>& list, Entry entry);
+    static void join(std::vector<Entry>& list, Entry entry);
     void runTick();
     void runFramePass(double frameSeconds);
     void runDueCalls();
     void joinDeferred();
     /// Closes the gaps of a list when one may have opened: an entry was removed, or a pass met one
     /// removed or whose object is gone. One that goes after a pass has passed it is met by the next.
-    static void compact(std::vector<std::shared_ptr<Entry>>& list, bool& gaps);
+    static void compact(std::vector<Entry>& list, bool& gaps);
 
-    std::vector<std::shared_ptr<Entry>> _ticked;
-    std::vector<std::shared_ptr<Entry>> _framed;
-    std::vector<std::pair<std::vector<std::shared_ptr<Entry>>*, std::shared_ptr<Entry>>> _deferred;
+    std::vector<Entry> _ticked;
+    std::vector<Entry> _framed;
+    std::vector<std::pair<std::vector<Entry>*, Entry>> _deferred;
     std::vector<std::shared_ptr<Call>> _calls;
 
     Duration _banked{0};
