@@ -52,10 +52,21 @@ void sendBoth(const std::shared_ptr<DisplayObject>& target, std::string_view tou
     }
 }
 
-/// The children of the containers being stepped, each container's after its parent's. A container
-/// steps its own share by index and gives the room back when done, so one list serves the whole walk
-/// instead of a copy of the children for each container.
-using Pending = std::vector<std::shared_ptr<DisplayObject>>;
+/// The children of the containers being stepped, each container's after its parent's, as they stood
+/// when the container's turn began. A container steps its own share by index and gives the room back
+/// when done, so one list serves the whole walk. The list holds no share of them: most rest, and are
+/// passed by without their ownership being touched; the child being stepped is held for its step.
+using Pending = std::vector<DisplayObject*>;
+
+/// Whether `child`, one of `container`'s children when its turn began, still is one. While the
+/// container's children are unchanged it is; after a step changed them, it is looked for among them.
+bool stillAChild(const DisplayObjectContainer& container, std::uint64_t stamp, const DisplayObject* child) {
+    if (container.childrenStamp() == stamp) {
+        return true;
+    }
+    const auto& now = container.children();
+    return std::any_of(now.begin(), now.end(), [&](const auto& c) { return c.get() == child; });
+}
 
 /// Parents before children; children made by a parent's step are stepped in the same frame. The object
 /// is on the display when `seen` is the stage's count of detachments; a step that takes anything off the
@@ -74,13 +85,16 @@ void stepTree(DisplayObject& object, const Stage& stage, std::uint64_t seen, Pen
     }
     // The children as they are now: a step may add or remove some, and those it adds wait for the next.
     const std::size_t first = pending.size();
-    pending.insert(pending.end(), container->children().begin(), container->children().end());
+    for (const auto& child : container->children()) {
+        pending.push_back(child.get());
+    }
     const std::size_t end = pending.size();
+    const std::uint64_t stamp = container->childrenStamp();
     for (std::size_t i = first; i < end; ++i) {
-        // Deeper steps may grow the list and move its entries, but not what they point to: the entry
-        // keeps the child alive until the container is done, as a copy of its children would.
-        DisplayObject* child = pending[i].get();
-        if (child->parent() != container) {
+        // Deeper steps may grow the list and move its entries, but not what they point to. A child that
+        // an earlier step took away is passed by, and may be gone: it is looked at only while it is ours.
+        DisplayObject* child = pending[i];
+        if (!stillAChild(*container, stamp, child)) {
             continue;
         }
         // Checked before the child's step: the container itself may have left the display.
@@ -90,8 +104,12 @@ void stepTree(DisplayObject& object, const Stage& stage, std::uint64_t seen, Pen
             break;
         }
         seen = now;
-        stepTree(*child, stage, seen, pending);
-        rests = rests && child->restsInStep();
+        if (!child->restsInStep()) {
+            // Its own step may take it away: it lives until the step and its reckoning are done.
+            const std::shared_ptr<DisplayObject> held(child->shared_from_this(), child);
+            stepTree(*child, stage, seen, pending);
+            rests = rests && child->restsInStep();
+        }
     }
     pending.resize(first);
     // A step may have added a child, or woken one already passed, which the loop did not see.
@@ -298,12 +316,15 @@ void Stage::advance() {
 
 void Stage::stepClips() {
     const auto children = this->children();
-    Pending pending;
+    // The list of the last walk, kept for its room; a walk begun inside this one starts its own.
+    Pending pending = std::move(_walk);
+    pending.clear();
     for (const auto& child : children) {
         if (child->parent() == this && !child->restsInStep()) {
             stepTree(*child, *this, _detachments, pending);
         }
     }
+    _walk = std::move(pending);
 }
 
 void Stage::broadcastEnterFrame() {

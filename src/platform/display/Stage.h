@@ -117,6 +117,8 @@ class Stage : public DisplayObjectContainer {
     std::unique_ptr<RenderContext> _context;
     TextureShelf _shelf;
     std::uint64_t _detachments = 0;
+    /// Room for the step walk's list, kept from frame to frame.
+    std::vector<DisplayObject*> _walk;
 };
 
 }  // namespace platform

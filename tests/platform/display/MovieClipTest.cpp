@@ -8,6 +8,7 @@
 
 #include "DisplayFixture.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 
 using namespace platform;
 
@@ -164,6 +165,33 @@ TEST_F(MovieClipTest, ClipRemovingItselfDuringTheStepLeavesTheWalkWhole) {
     EXPECT_TRUE(gone.expired());
     EXPECT_EQ(second->currentFrame(), 2);
     EXPECT_EQ(stage->numChildren(), 1U);
+}
+
+// A clip's script takes away a sibling that has not had its step yet, and with it the sibling's last
+// owner: the walk passes the gone sibling by, and the clip after it still steps.
+TEST_F(MovieClipTest, AStepTakingAwayALaterSiblingLeavesTheWalkWhole) {
+    auto holder = std::make_shared<Sprite>();
+    auto remover = std::make_shared<MovieClip>(clipOf(3), nullptr);
+    auto victim = std::make_shared<MovieClip>(clipOf(3), nullptr);
+    auto last = std::make_shared<MovieClip>(clipOf(3), nullptr);
+    stage->addChild(holder);
+    holder->addChild(remover);
+    holder->addChild(victim);
+    holder->addChild(last);
+    std::weak_ptr<MovieClip> gone = victim;
+    victim.reset();
+    remover->addFrameScript(2, remover, nullptr, [holder, gone] {
+        if (const auto leaving = gone.lock()) {
+            holder->removeChild(*leaving);
+        }
+    });
+    stage->advance();
+    stage->advance();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(holder->numChildren(), 2U);
+    EXPECT_EQ(last->currentFrame(), 2);
+    stage->advance();
+    EXPECT_EQ(last->currentFrame(), 3);
 }
 
 TEST_F(MovieClipTest, TweensFollowTheirEasing) {
