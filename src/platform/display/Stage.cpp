@@ -68,6 +68,45 @@ bool stillAChild(const DisplayObjectContainer& container, std::uint64_t stamp, c
     return std::any_of(now.begin(), now.end(), [&](const auto& c) { return c.get() == child; });
 }
 
+void stepTree(DisplayObject& object, const Stage& stage, std::uint64_t seen, Pending& pending);
+
+/// Steps the children of `container` as they are now: a step may add or remove some, and those it adds
+/// wait for the next frame. Gives whether every child rests, false when the container left the display
+/// on the way.
+bool stepChildren(const DisplayObjectContainer& container, const Stage& stage, std::uint64_t seen,
+                  Pending& pending) {
+    const std::size_t first = pending.size();
+    for (const auto& child : container.children()) {
+        pending.push_back(child.get());
+    }
+    const std::size_t end = pending.size();
+    const std::uint64_t stamp = container.childrenStamp();
+    bool rests = true;
+    for (std::size_t i = first; i < end; ++i) {
+        // Deeper steps may grow the list and move its entries, but not what they point to. A child that
+        // an earlier step took away is passed by, and may be gone: it is looked at only while it is ours.
+        DisplayObject* child = pending[i];
+        if (!stillAChild(container, stamp, child)) {
+            continue;
+        }
+        // Checked before the child's step: the container itself may have left the display.
+        const std::uint64_t now = stage.detachments();
+        if (now != seen && container.stage() != &stage) {
+            rests = false;
+            break;
+        }
+        seen = now;
+        if (!child->restsInStep()) {
+            // Its own step may take it away: it lives until the step and its reckoning are done.
+            const std::shared_ptr<DisplayObject> held(child->shared_from_this(), child);
+            stepTree(*child, stage, seen, pending);
+            rests = rests && child->restsInStep();
+        }
+    }
+    pending.resize(first);
+    return rests;
+}
+
 /// Parents before children; children made by a parent's step are stepped in the same frame. The object
 /// is on the display when `seen` is the stage's count of detachments; a step that takes anything off the
 /// display moves the count, and only then is the way up to the stage walked again. A subtree in which
@@ -83,35 +122,8 @@ void stepTree(DisplayObject& object, const Stage& stage, std::uint64_t seen, Pen
         object.setRestsInStep(rests);
         return;
     }
-    // The children as they are now: a step may add or remove some, and those it adds wait for the next.
-    const std::size_t first = pending.size();
-    for (const auto& child : container->children()) {
-        pending.push_back(child.get());
-    }
-    const std::size_t end = pending.size();
-    const std::uint64_t stamp = container->childrenStamp();
-    for (std::size_t i = first; i < end; ++i) {
-        // Deeper steps may grow the list and move its entries, but not what they point to. A child that
-        // an earlier step took away is passed by, and may be gone: it is looked at only while it is ours.
-        DisplayObject* child = pending[i];
-        if (!stillAChild(*container, stamp, child)) {
-            continue;
-        }
-        // Checked before the child's step: the container itself may have left the display.
-        const std::uint64_t now = stage.detachments();
-        if (now != seen && container->stage() != &stage) {
-            rests = false;
-            break;
-        }
-        seen = now;
-        if (!child->restsInStep()) {
-            // Its own step may take it away: it lives until the step and its reckoning are done.
-            const std::shared_ptr<DisplayObject> held(child->shared_from_this(), child);
-            stepTree(*child, stage, seen, pending);
-            rests = rests && child->restsInStep();
-        }
-    }
-    pending.resize(first);
+    const bool childrenRest = stepChildren(*container, stage, seen, pending);
+    rests = rests && childrenRest;
     // A step may have added a child, or woken one already passed, which the loop did not see.
     for (std::size_t i = 0; rests && i < container->children().size(); ++i) {
         rests = container->children()[i]->restsInStep();
@@ -315,15 +327,10 @@ void Stage::advance() {
 }
 
 void Stage::stepClips() {
-    const auto children = this->children();
     // The list of the last walk, kept for its room; a walk begun inside this one starts its own.
     Pending pending = std::move(_walk);
     pending.clear();
-    for (const auto& child : children) {
-        if (child->parent() == this && !child->restsInStep()) {
-            stepTree(*child, *this, _detachments, pending);
-        }
-    }
+    stepChildren(*this, *this, _detachments, pending);
     _walk = std::move(pending);
 }
 

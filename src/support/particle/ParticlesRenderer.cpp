@@ -95,12 +95,13 @@ void ParticlesRenderer::onFrame(double frameSeconds) {
     const platform::Point offset = _emitterOffset;
     const platform::Point at{offset.x * cosine - offset.y * sine + origin.x,
                              offset.x * sine + offset.y * cosine + origin.y};
-    // A copy: stepping may lead a listener to change the list.
-    const std::vector<std::shared_ptr<PointParticleEmitter>> emitters = _emitters;
-    for (const auto& emitter : emitters) {
+    // The emitters as they are now, each stepped once: stepping may lead a listener to change the list.
+    _stepping.assign(_emitters.begin(), _emitters.end());
+    for (const auto& emitter : _stepping) {
         emitter->setPosition(at);
         emitter->step();
     }
+    _stepping.clear();  // keeps the room, not the emitters
 }
 
 }  // namespace velmorra

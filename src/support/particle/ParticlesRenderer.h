@@ -61,6 +61,8 @@ class ParticlesRenderer : public platform::DisplayObjectRenderer {
     std::shared_ptr<platform::Sprite> _container;
     std::shared_ptr<ParticleDisplayRenderer> _renderer;
     std::vector<std::shared_ptr<PointParticleEmitter>> _emitters;
+    /// The emitters of the step under way, in room kept from frame to frame.
+    std::vector<std::shared_ptr<PointParticleEmitter>> _stepping;
     platform::Point _emitterOffset;
     platform::PropertyReference _emitterPositionProperty;
     platform::PropertyReference _emitterRotationProperty;
