@@ -180,9 +180,11 @@ TEST_F(MovieClipTest, AStepTakingAwayALaterSiblingLeavesTheWalkWhole) {
     holder->addChild(last);
     std::weak_ptr<MovieClip> gone = victim;
     victim.reset();
-    remover->addFrameScript(2, remover, nullptr, [holder, gone] {
-        if (const auto leaving = gone.lock()) {
-            holder->removeChild(*leaving);
+    // The script holds its container weakly, or the two would keep each other.
+    remover->addFrameScript(2, remover, nullptr, [box = std::weak_ptr<Sprite>(holder), gone] {
+        const auto leaving = gone.lock();
+        if (const auto container = box.lock(); container && leaving) {
+            container->removeChild(*leaving);
         }
     });
     stage->advance();
