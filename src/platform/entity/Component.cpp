@@ -24,6 +24,13 @@ void Component::attach(const std::shared_ptr<Entity>& owner, std::string compone
 void Component::detach() {
     _entity.reset();
     _name.clear();
+    _lookupStamp = LookupStamp::next();
+}
+
+void Component::noteExposed() {
+    if (const std::shared_ptr<Entity> owner = entity()) {
+        owner->noteLookupChange();
+    }
 }
 
 void Component::registerNow() {

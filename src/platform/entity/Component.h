@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Casts.h"
+#include "platform/entity/LookupGeneration.h"
 #include "platform/entity/Property.h"
 #include "platform/entity/Ticked.h"
 
@@ -37,6 +39,9 @@ class Component : public std::enable_shared_from_this<Component> {
     /// Its entity, or null when it is on none or the entity is gone.
     std::shared_ptr<Entity> entity() const { return _entity.lock(); }
     bool isRegistered() const { return _registered; }
+    /// Its entity's look-up stamp while it is on one (see `Entity::lookupStamp`), and a stamp of its
+    /// own while it is on none: an answer about its siblings holds while this does.
+    std::uint64_t lookupStamp() const { return _lookupStamp; }
 
     /// Another component of the same entity, of type T, or null.
     template <class T>
@@ -78,6 +83,7 @@ class Component : public std::enable_shared_from_this<Component> {
     void expose(std::string propertyName, typename Property<T>::Getter getter,
                 typename Property<T>::Setter setter = {}) {
         _properties.expose<T>(std::move(propertyName), std::move(getter), std::move(setter));
+        noteExposed();
     }
 
   private:
@@ -94,11 +100,14 @@ class Component : public std::enable_shared_from_this<Component> {
     void registerNow();
     void unregisterNow();
     void reset() { onReset(); }
+    /// Tells its entity, if any, that what references to its properties find has changed.
+    void noteExposed();
 
     std::weak_ptr<Entity> _entity;
     std::string _name;
     bool _registered = false;
     PropertySet _properties;
+    std::uint64_t _lookupStamp = LookupStamp::next();
 };
 
 /// A component the process manager calls once per tick while it is registered.

@@ -12,8 +12,9 @@ namespace platform {
 
 /// A registry look-up of one component by entity and component name, for a caller that asks it again
 /// and again: `lookup<T>(entityName, componentName)` without the search while nothing has changed. The
-/// component is held weakly and looked up again after any change to the run's entities, so the link
-/// gives exactly what the look-up would, and never a component that has died or moved.
+/// component is held weakly and looked up again after any change to which entity the name finds, or to
+/// that entity's components, so the link gives exactly what the look-up would, and never a component
+/// that has died or moved.
 template <class T>
 class ComponentLink {
   public:
@@ -21,8 +22,13 @@ class ComponentLink {
         : _entityName(std::move(entityName)), _componentName(std::move(componentName)) {}
 
     std::shared_ptr<T> get() const {
-        if (_generation != LookupGeneration::current()) {
-            _found = lookup<T>(_entityName, _componentName);
+        // While the generation holds, the entity found is still in the registry, which keeps it.
+        if (_generation != LookupGeneration::current() ||
+            (_entity != nullptr && _entity->lookupStamp() != _entityStamp)) {
+            const std::shared_ptr<Entity> entity = EntityRegistry::instance().find(_entityName);
+            _entity = entity.get();
+            _entityStamp = entity ? entity->lookupStamp() : 0;
+            _found = entity ? entity->component<T>(_componentName) : nullptr;
             _generation = LookupGeneration::current();
         }
         return _found.lock();
@@ -32,6 +38,8 @@ class ComponentLink {
     std::string _entityName;
     std::string _componentName;
     mutable std::weak_ptr<T> _found;
+    mutable const Entity* _entity = nullptr;
+    mutable std::uint64_t _entityStamp = 0;
     mutable std::uint64_t _generation = 0;
 };
 
@@ -42,10 +50,10 @@ class SiblingLink {
     explicit SiblingLink(std::string componentName) : _componentName(std::move(componentName)) {}
 
     std::shared_ptr<T> get(const Component& owner) const {
-        if (_generation != LookupGeneration::current() || _owner != &owner) {
+        if (_stamp != owner.lookupStamp() || _owner != &owner) {
             _found = owner.sibling<T>(_componentName);
             _owner = &owner;
-            _generation = LookupGeneration::current();
+            _stamp = owner.lookupStamp();
         }
         return _found.lock();
     }
@@ -54,7 +62,7 @@ class SiblingLink {
     std::string _componentName;
     mutable std::weak_ptr<T> _found;
     mutable const Component* _owner = nullptr;
-    mutable std::uint64_t _generation = 0;
+    mutable std::uint64_t _stamp = 0;
 };
 
 }  // namespace platform

@@ -9,6 +9,8 @@ namespace platform {
 
 Entity::~Entity() {
     LookupGeneration::advance();
+    // Components that outlive their entity are on none now: their sibling links must look again.
+    noteLookupChange();
 }
 
 void Entity::initialize(std::string name) {
@@ -53,7 +55,7 @@ bool Entity::addComponent(const std::shared_ptr<Component>& component, std::stri
     }
     component->attach(shared_from_this(), componentName);
     _components.push_back({std::move(componentName), component});
-    LookupGeneration::advance();
+    noteLookupChange();
     if (_state == State::Live) {
         const std::shared_ptr<Component> keep = component;
         keep->registerNow();
@@ -127,11 +129,18 @@ void Entity::removeSlot(std::vector<Slot>::iterator slot) {
     // Out of the list before its hook runs, so the hook sees the entity without it.
     const std::shared_ptr<Component> removed = std::move(slot->component);
     _components.erase(slot);
-    LookupGeneration::advance();
+    noteLookupChange();
     if (removed->isRegistered()) {
         removed->unregisterNow();
     }
     removed->detach();
+}
+
+void Entity::noteLookupChange() {
+    _lookupStamp = LookupStamp::next();
+    for (const Slot& slot : _components) {
+        slot.component->_lookupStamp = _lookupStamp;
+    }
 }
 
 void Entity::resetAll() {

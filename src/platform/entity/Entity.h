@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/core/Listeners.h"
 #include "platform/entity/Component.h"
 #include "platform/entity/EntityEvent.h"
+#include "platform/entity/LookupGeneration.h"
 
 namespace platform {
 
@@ -38,6 +40,10 @@ class Entity : public std::enable_shared_from_this<Entity> {
     const std::string& name() const { return _name; }
     bool isInitialized() const { return _state == State::Live; }
     bool isDestroyed() const { return _state == State::Destroyed; }
+    /// Changes at every change to what a look-up of this entity's components, or of their properties,
+    /// could find; no two entities ever share one. A caller that keeps such an answer keeps the stamp
+    /// with it and asks again once the stamp differs.
+    std::uint64_t lookupStamp() const { return _lookupStamp; }
 
     /// Registers the entity under `name`, then its components. Does nothing a second time.
     void initialize(std::string name);
@@ -88,6 +94,8 @@ class Entity : public std::enable_shared_from_this<Entity> {
     void send(std::string type) { send(EntityEvent(std::move(type))); }
 
   private:
+    friend class Component;
+
     enum class State { Made, Live, Destroyed };
     struct Slot {
         std::string name;
@@ -98,12 +106,15 @@ class Entity : public std::enable_shared_from_this<Entity> {
     const Slot* find(std::string_view componentName) const;
     void removeSlot(std::vector<Slot>::iterator slot);
     void resetAll();
+    /// A new look-up stamp, for this entity and for the sibling links of its components.
+    void noteLookupChange();
     EventListeners& channel(std::string_view type);
 
     std::string _name;
     State _state = State::Made;
     std::vector<Slot> _components;
     std::map<std::string, EventListeners, std::less<>> _channels;
+    std::uint64_t _lookupStamp = LookupStamp::next();
 };
 
 }  // namespace platform

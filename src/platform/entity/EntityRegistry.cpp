@@ -41,6 +41,10 @@ EntityRegistry::EntityRegistry() {
     LookupGeneration::advance();
 }
 
+EntityRegistry::~EntityRegistry() {
+    LookupGeneration::advance();
+}
+
 void EntityRegistry::enter(const std::shared_ptr<Entity>& entity) {
     _entities.push_back(entity);
     LookupGeneration::advance();

@@ -18,6 +18,7 @@ namespace platform {
 class EntityRegistry {
   public:
     EntityRegistry();
+    ~EntityRegistry();
     EntityRegistry(const EntityRegistry&) = delete;
     EntityRegistry& operator=(const EntityRegistry&) = delete;
 

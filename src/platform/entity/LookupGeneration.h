@@ -4,10 +4,9 @@
 
 namespace platform {
 
-/// Counts the changes that can alter what a look-up by name finds: a registry made, an entity entering
-/// it, being destroyed or leaving it, an entity freed, a component added or removed, a property exposed.
-/// A look-up noted together with the count stays true for as long as the count is unchanged, so callers
-/// that ask the same thing every tick can keep the answer without ever holding a stale one.
+/// Counts the changes to which entity a registry look-up by name finds: a registry made or ended, an
+/// entity entering it, being destroyed or leaving it, an entity freed. A look-up noted together with
+/// the count stays true, as far as the entities go, for as long as the count is unchanged.
 class LookupGeneration {
   public:
     static std::uint64_t current() { return _count; }
@@ -16,6 +15,17 @@ class LookupGeneration {
   private:
     // Starts above 0 so that a look-up never made (noted as 0) is never taken as current.
     static inline std::uint64_t _count = 1;
+};
+
+/// Hands out stamps that are never the same twice in a run of the program. An entity takes a new one
+/// at each change to what a look-up of its components or their properties could find (see
+/// `Entity::lookupStamp`), so an answer noted with a stamp holds while the stamp does.
+class LookupStamp {
+  public:
+    static std::uint64_t next() { return ++_last; }
+
+  private:
+    static inline std::uint64_t _last = 0;
 };
 
 }  // namespace platform

@@ -9,8 +9,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/entity/LookupGeneration.h"
-
 namespace platform {
 
 /// A named value a component lets others read and, when it has a setter, write; reached by text paths
@@ -68,7 +66,6 @@ class PropertySet {
                 typename Property<T>::Setter setter = {}) {
         _entries.insert_or_assign(std::move(name),
                                   std::make_unique<Property<T>>(std::move(getter), std::move(setter)));
-        LookupGeneration::advance();
     }
 
     /// The property of that name and type, or null.

@@ -1,7 +1,5 @@
 #include "platform/entity/PropertyReference.h"
 
-#include "platform/entity/LookupGeneration.h"
-
 namespace platform {
 
 namespace {
@@ -26,7 +24,7 @@ PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) cons
     if (empty()) {
         return {};
     }
-    if (_resolvedOwner == &owner && _generation == LookupGeneration::current()) {
+    if (_resolvedOwner == &owner && _stamp == owner.lookupStamp()) {
         if (std::shared_ptr<Component> held = _resolvedComponent.lock(); held || _resolved == nullptr) {
             return {std::move(held), _resolved};
         }
@@ -36,13 +34,13 @@ PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) cons
     _resolved = target ? target->_properties.findAny(_property) : nullptr;
     _resolvedComponent = target;
     _resolvedOwner = &owner;
-    _generation = LookupGeneration::current();
+    _stamp = owner.lookupStamp();
     return {std::move(target), _resolved};
 }
 
 const PropertyBase* PropertyReference::resolveForReading(const Entity& owner) const {
-    if (!empty() && _resolvedOwner == &owner && _generation == LookupGeneration::current() &&
-        !_resolvedComponent.expired()) {
+    // The owner holds the component found for as long as its stamp is unchanged.
+    if (!empty() && _resolvedOwner == &owner && _stamp == owner.lookupStamp()) {
         return _resolved;
     }
     return resolve(owner).property;

@@ -43,8 +43,8 @@ class PropertyReference {
 
   private:
     /// The property at the path on `owner`, or null, with its component kept alive while it is used.
-    /// Found again only after a change that could move it (see LookupGeneration), so a component
-    /// replaced under the same name is still followed.
+    /// Found again only after a change to the owner that could move it (see `Entity::lookupStamp`),
+    /// so a component replaced under the same name is still followed.
     struct Resolved {
         std::shared_ptr<Component> component;
         const PropertyBase* property = nullptr;
@@ -60,7 +60,7 @@ class PropertyReference {
     mutable const Entity* _resolvedOwner = nullptr;
     mutable std::weak_ptr<Component> _resolvedComponent;
     mutable const PropertyBase* _resolved = nullptr;
-    mutable std::uint64_t _generation = 0;
+    mutable std::uint64_t _stamp = 0;
 };
 
 }  // namespace platform

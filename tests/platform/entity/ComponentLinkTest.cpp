@@ -98,6 +98,15 @@ TEST(ComponentLink, SiblingLinkFollowsItsOwnersEntity) {
     EXPECT_EQ(link.get(*asker), otherBody) << "moved with its owner";
     other->destroy();
     EXPECT_EQ(link.get(*asker), nullptr) << "its entity destroyed";
+
+    // An entity never registered is freed with both components still held elsewhere.
+    auto loose = Entity::create();
+    auto looseBody = std::make_shared<Body>();
+    loose->addComponent(looseBody, "Spatial");
+    loose->addComponent(asker, "bonus");
+    EXPECT_EQ(link.get(*asker), looseBody);
+    loose.reset();
+    EXPECT_EQ(link.get(*asker), nullptr) << "its entity freed";
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ class Body : public Component {
             "position", [this] { return _position; }, [this](const Point& p) { _position = p; });
         expose<double>("rotation", [] { return 90.0; });
     }
+    /// Replaces the rotation property, as a component may once it is on its entity.
+    void exposeRotation(double degrees) {
+        expose<double>("rotation", [degrees] { return degrees; });
+    }
     Point _position;
 };
 
@@ -56,8 +60,12 @@ TEST(PropertyReference, ReadsAndWritesThroughTheOwningEntityByTypeAndFollowsARep
     EXPECT_EQ(position.read<Point>(*entity), (Point{5, 6}));
 
     entity->removeComponent("Spatial");
-    entity->addComponent(std::make_shared<Body>(Point{-1, -2}), "Spatial");
+    auto replacement = std::make_shared<Body>(Point{-1, -2});
+    entity->addComponent(replacement, "Spatial");
     EXPECT_EQ(position.read<Point>(*entity), (Point{-1, -2}));
+
+    replacement->exposeRotation(45.0);
+    EXPECT_EQ(rotation.read<double>(*entity), 45.0) << "a property exposed again is followed";
 }
 
 TEST(PropertyReference, OneReferenceReadsEachOwnerItIsGivenAndFollowsARemovedComponent) {
