@@ -1,7 +1,10 @@
 #include "platform/display/EventDispatcher.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
+#include <optional>
 #include <typeindex>
 
 #include "platform/core/Run.h"
@@ -19,26 +22,50 @@ struct MethodTags {
     std::vector<std::unique_ptr<Entry>> entries;
 };
 
-/// Who listens to the broadcast types. A dispatcher is known by its address and its life token, so a
-/// dead one is seen even when a new one takes its address.
+constexpr std::array<std::string_view, 4> kBroadcastTypes{Event::ENTER_FRAME, Event::FRAME_END,
+                                                          Event::ACTIVATE, Event::DEACTIVATE};
+
+std::optional<std::size_t> broadcastIndex(std::string_view type) {
+    const auto found = std::find(kBroadcastTypes.begin(), kBroadcastTypes.end(), type);
+    return found == kBroadcastTypes.end()
+               ? std::nullopt
+               : std::optional(static_cast<std::size_t>(found - kBroadcastTypes.begin()));
+}
+
+/// Who listens to each broadcast type, in the order they began to. A dispatcher is known by its address
+/// and its life token, so a dead one is seen even when a new one takes its address. While a broadcast
+/// runs the lists only grow, so that it can walk them in place; the dead are dropped outside broadcasts.
 struct BroadcastListeners {
     struct Entry {
-        std::string type;
         EventDispatcher* dispatcher;
         std::weak_ptr<int> token;
     };
-    std::vector<Entry> entries;
+    std::array<std::vector<Entry>, kBroadcastTypes.size()> byType;
+    int passes = 0;
 };
 
-bool isBroadcastType(std::string_view type) {
-    return type == Event::ENTER_FRAME || type == Event::FRAME_END || type == Event::ACTIVATE ||
-           type == Event::DEACTIVATE;
+/// How many dispatchers, in any run, keep a listener list for the bubbling types that every change to
+/// the display tree sends; none (the usual case) lets such an event skip the walk up its ancestors.
+/// A list that has been emptied still counts, which only costs that walk.
+std::atomic<std::size_t>* treeEventLists(std::string_view type) {
+    static std::atomic<std::size_t> added{0};
+    static std::atomic<std::size_t> removed{0};
+    if (type == Event::ADDED) {
+        return &added;
+    }
+    return type == Event::REMOVED ? &removed : nullptr;
 }
 
 }  // namespace
 
 EventDispatcher::EventDispatcher() = default;
-EventDispatcher::~EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() {
+    for (const auto& typed : _listeners) {
+        if (auto* lists = treeEventLists(typed.type)) {
+            lists->fetch_sub(1, std::memory_order_relaxed);
+        }
+    }
+}
 
 const void* EventDispatcher::internMethod(const std::type_info& type, const void* bytes, std::size_t size) {
     // Tags only tell handlers apart, so a program that has no run yet may keep them in a table of its own.
@@ -60,6 +87,9 @@ EventDispatcher::EventListeners& EventDispatcher::listenersFor(std::string_view 
         return *found;
     }
     _listeners.push_back({std::string(type), std::make_unique<EventListeners>()});
+    if (auto* lists = treeEventLists(type)) {
+        lists->fetch_add(1, std::memory_order_relaxed);
+    }
     return *_listeners.back().listeners;
 }
 
@@ -82,15 +112,22 @@ const EventDispatcher::EventListeners* EventDispatcher::findListeners(std::strin
 }
 
 void EventDispatcher::listenerAdded(std::string_view type) {
-    if (!isBroadcastType(type) || !Run::exists()) {
+    const auto index = broadcastIndex(type);
+    if (!index || !Run::exists()) {
         return;
     }
     auto& all = Run::current().single<BroadcastListeners>();
-    std::erase_if(all.entries, [](const auto& e) { return e.token.expired(); });
-    const bool known = std::any_of(all.entries.begin(), all.entries.end(),
-                                   [&](const auto& e) { return e.dispatcher == this && e.type == type; });
+    auto& entries = all.byType[*index];
+    if (all.passes == 0) {
+        std::erase_if(entries, [](const auto& e) { return e.token.expired(); });
+    }
+    const bool known = std::any_of(entries.begin(), entries.end(),
+                                   [&](const auto& e) { return e.dispatcher == this && !e.token.expired(); });
     if (!known) {
-        all.entries.push_back({std::string(type), this, _lifeToken});
+        if (!_lifeToken) {
+            _lifeToken = std::make_shared<int>(0);
+        }
+        entries.push_back({this, _lifeToken});
     }
 }
 
@@ -118,6 +155,10 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
 }
 
 bool EventDispatcher::willTrigger(std::string_view type) const {
+    if (const auto* lists = treeEventLists(type);
+        lists != nullptr && lists->load(std::memory_order_relaxed) == 0) {
+        return false;
+    }
     for (const EventDispatcher* at = this; at != nullptr; at = at->nextUp()) {
         if (at->hasEventListener(type)) {
             return true;
@@ -173,19 +214,35 @@ void EventDispatcher::broadcast(Event& event) {
     if (!Run::exists()) {
         return;
     }
+    const auto index = broadcastIndex(event.type());
+    if (!index) {
+        return;
+    }
     auto& all = Run::current().single<BroadcastListeners>();
-    std::erase_if(all.entries, [](const auto& e) { return e.token.expired(); });
-    const auto snapshot = all.entries;
-    for (const auto& entry : snapshot) {
-        const auto token = entry.token.lock();
-        if (!token || entry.type != event.type()) {
+    auto& entries = all.byType[*index];
+    if (all.passes == 0) {
+        std::erase_if(entries, [](const auto& e) { return e.token.expired(); });
+    }
+    struct Pass {
+        int& passes;
+        explicit Pass(int& count) : passes(count) { ++passes; }
+        ~Pass() { --passes; }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    } pass(all.passes);
+    // Those who begin to listen during the broadcast hear the next one. An entry is looked at afresh
+    // each time round: a listener added meanwhile may have moved the list.
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries[i].token.expired()) {
             continue;
         }
-        const auto keepAlive = entry.dispatcher->weak_from_this().lock();
-        event._target = entry.dispatcher;
+        EventDispatcher* const dispatcher = entries[i].dispatcher;
+        const auto keepAlive = dispatcher->weak_from_this().lock();
+        event._target = dispatcher;
         event._propagationStopped = false;
         event._immediateStopped = false;
-        entry.dispatcher->notify(event);
+        dispatcher->notify(event);
     }
     event._target = nullptr;
     event._currentTarget = nullptr;

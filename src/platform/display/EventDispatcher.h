@@ -119,7 +119,9 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     std::vector<TypedListeners> _listeners;
     /// Lives exactly as long as this object; lets the broadcast list see a dispatcher that is not
     /// shared-owned (one on a stack, or one still in its constructor).
-    std::shared_ptr<int> _lifeToken = std::make_shared<int>(0);
+    /// Made when the dispatcher first listens to a broadcast type: it tells the broadcast lists that
+    /// the dispatcher has died.
+    std::shared_ptr<int> _lifeToken;
 };
 
 }  // namespace platform

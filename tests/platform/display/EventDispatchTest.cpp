@@ -123,6 +123,40 @@ TEST_F(EventDispatchTest, BroadcastsReachObjectsOffTheDisplay) {
     EXPECT_EQ(log.size(), 3U);
 }
 
+TEST_F(EventDispatchTest, ABroadcastReachesThoseListeningWhenItBegan) {
+    std::vector<std::string> log;
+    auto first = std::make_shared<Sprite>();
+    auto second = std::make_shared<Sprite>();
+    auto late = std::make_shared<Sprite>();
+    auto owner = logger("", log);
+    const int tag = 0;
+    // The first listener takes the second away and makes a newcomer listen.
+    first->addEventListener(Event::ENTER_FRAME, owner, &tag, [&](Event&) {
+        log.push_back("first");
+        second.reset();
+        if (!late->hasEventListener(Event::ENTER_FRAME)) {
+            late->addEventListener(Event::ENTER_FRAME, owner, &tag, [&](Event&) { log.push_back("late"); });
+        }
+    });
+    second->addEventListener(Event::ENTER_FRAME, owner, &tag, [&](Event&) { log.push_back("second"); });
+    stage->advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    stage->advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "late"}));
+}
+
+TEST_F(EventDispatchTest, AnAncestorListeningForAdditionsHearsThemFromDeepBelow) {
+    std::vector<std::string> log;
+    auto top = std::make_shared<Sprite>();
+    auto middle = std::make_shared<Sprite>();
+    top->addChild(middle);
+    auto owner = logger("top", log);
+    middle->addChild(std::make_shared<Sprite>());  // nobody listens yet
+    top->addEventListener(Event::ADDED, owner, &Logger::onEvent);
+    middle->addChild(std::make_shared<Sprite>());
+    EXPECT_EQ(log, (std::vector<std::string>{"top:added"}));
+}
+
 TEST_F(EventDispatchTest, TreeChangesAreToldToTheObjectsThatMove) {
     std::vector<std::string> log;
     auto holder = std::make_shared<Sprite>();
