@@ -1,5 +1,7 @@
 #include "platform/entity/Component.h"
 
+#include <utility>
+
 #include "platform/entity/Entity.h"
 #include "platform/entity/EntityRegistry.h"
 #include "platform/entity/ProcessManager.h"
@@ -38,9 +40,11 @@ void Component::registerNow() {
     const std::shared_ptr<Component> self = shared_from_this();
     ProcessManager& processes = ProcessManager::instance();
     if (auto ticked = std::dynamic_pointer_cast<Ticked>(self)) {
+        _asTicked = ticked.get();
         processes.addTicked(ticked);
     }
     if (auto framed = std::dynamic_pointer_cast<Framed>(self)) {
+        _asFramed = framed.get();
         processes.addFramed(framed);
     }
     onAdd();
@@ -50,11 +54,11 @@ void Component::unregisterNow() {
     onRemove();
     _registered = false;
     ProcessManager& processes = ProcessManager::instance();
-    if (const auto* ticked = dynamic_cast<const Ticked*>(this)) {
-        processes.removeTicked(ticked);
+    if (_asTicked != nullptr) {
+        processes.removeTicked(std::exchange(_asTicked, nullptr));
     }
-    if (const auto* framed = dynamic_cast<const Framed*>(this)) {
-        processes.removeFramed(framed);
+    if (_asFramed != nullptr) {
+        processes.removeFramed(std::exchange(_asFramed, nullptr));
     }
 }
 

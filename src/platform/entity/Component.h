@@ -108,6 +108,9 @@ class Component : public std::enable_shared_from_this<Component> {
     bool _registered = false;
     PropertySet _properties;
     std::uint64_t _lookupStamp = LookupStamp::next();
+    /// What it joined the process manager as when it was registered, so that it leaves without a cast.
+    const Ticked* _asTicked = nullptr;
+    const Framed* _asFramed = nullptr;
 };
 
 /// A component the process manager calls once per tick while it is registered.
