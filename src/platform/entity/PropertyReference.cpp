@@ -39,8 +39,11 @@ PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) cons
 }
 
 const PropertyBase* PropertyReference::resolveForReading(const Entity& owner) const {
+    if (empty()) {
+        return nullptr;
+    }
     // The owner holds the component found for as long as its stamp is unchanged.
-    if (!empty() && _resolvedOwner == &owner && _stamp == owner.lookupStamp()) {
+    if (_resolvedOwner == &owner && _stamp == owner.lookupStamp()) {
         return _resolved;
     }
     return resolve(owner).property;
