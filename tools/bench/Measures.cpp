@@ -105,11 +105,15 @@ std::optional<FirstPicture> Measures::emptyWindowStart(std::string& error) const
     return medianOf(runs);
 }
 
-FlightReport Measures::flight(bool drawn) const {
+FlightReport Measures::flight(bool drawn, bool timeEachFrame) const {
+    std::vector<std::string> mode{"fly"};
     if (drawn) {
-        return played({"fly", "--draw"}, true);
+        mode.emplace_back("--draw");
     }
-    return played({"fly"}, false);
+    if (!timeEachFrame) {
+        mode.emplace_back("--whole");
+    }
+    return played(mode, drawn);
 }
 
 FlightReport Measures::idleHangar() const {

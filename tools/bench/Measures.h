@@ -38,8 +38,9 @@ class Measures {
     /// Median start to first picture of the game and of the empty window, over runs taken in turn.
     std::optional<FirstPicture> gameStart(std::string& error) const;
     std::optional<FirstPicture> emptyWindowStart(std::string& error) const;
-    /// A flight to Mars by this benchmark's own flight mode, drawn (software GL) or not.
-    FlightReport flight(bool drawn) const;
+    /// A flight to Mars by this benchmark's own flight mode, drawn (software GL) or not; timed frame by
+    /// frame, or only as a whole (see `Pilot::timeEachFrame`).
+    FlightReport flight(bool drawn, bool timeEachFrame = true) const;
     /// Twelve seconds in the hangar, touching nothing, drawn with software GL.
     FlightReport idleHangar() const;
     /// The processor time of the empty window at 30 frames a second, in cores, over `kWindowFrames`

@@ -56,12 +56,14 @@ std::int64_t nanoseconds(clockid_t clock) {
     return static_cast<std::int64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
 }
 
-/// The wall clock and the game thread's processor clock, read together.
+/// The wall clock and, when asked for, the game thread's processor clock (else 0), read together.
 struct FrameMark {
     std::int64_t wallNanoseconds;
     std::int64_t threadNanoseconds;
 
-    static FrameMark now() { return {nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_THREAD_CPUTIME_ID)}; }
+    static FrameMark now(bool withThread) {
+        return {nanoseconds(CLOCK_MONOTONIC), withThread ? nanoseconds(CLOCK_THREAD_CPUTIME_ID) : 0};
+    }
 };
 
 Stage currentStage() {
@@ -144,7 +146,7 @@ FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame)
         const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
         // Reading the thread's processor clock is a system call, dearer than a tenth of a frame, so each
         // reading ends one frame and begins the next; the pilot's steering counts with the frame it feeds.
-        FrameMark mark = FrameMark::now();
+        FrameMark mark = FrameMark::now(_timeEachFrame);
         while (error.empty() && record.error.empty() && frame(game, record)) {
             game.runFrames(1);
             if (_draw) {
@@ -152,14 +154,14 @@ FlightRecord Pilot::play(std::span<const char* const> lines, const Frame& frame)
                 record.draws += camera.lastFrame().draws;
                 record.blendedScreens += camera.lastFrame().blendedScreens;
             }
-            const FrameMark end = FrameMark::now();
+            const FrameMark end = FrameMark::now(_timeEachFrame);
             record.frames.push_back({currentStage(), end.wallNanoseconds - mark.wallNanoseconds,
                                      end.threadNanoseconds - mark.threadNanoseconds});
             mark = end;
             if (record.frames.size() % kMemoryEveryFrames == 0) {
                 record.residentKiB.push_back(residentMemoryKiB());
                 record.peakKiB = std::max(record.peakKiB, record.residentKiB.back());
-                mark = FrameMark::now();  // the reading of the memory is no frame's work
+                mark = FrameMark::now(_timeEachFrame);  // the reading of the memory is no frame's work
             }
         }
         record.wallSeconds = seconds(CLOCK_MONOTONIC) - wallStart;

@@ -19,6 +19,11 @@ class Pilot {
     Pilot(std::filesystem::path assets, bool draw, std::uint64_t seed = host::HeadlessOptions{}.seed)
         : _assets(std::move(assets)), _draw(draw), _seed(seed) {}
 
+    /// Whether each frame's own processor time is read (the default) or only the flight's as a whole.
+    /// Reading a thread's processor clock is a system call, some 4% of a headless frame: a flight timed
+    /// only at its ends shows the game's own speed, one timed frame by frame shows where it varies.
+    void timeEachFrame(bool each) { _timeEachFrame = each; }
+
     FlightRecord fly();
     /// Goes to the hangar and stays there, touching nothing, for `frames` frames after it settles.
     FlightRecord idleInHangar(int frames);
@@ -45,6 +50,7 @@ class Pilot {
     std::filesystem::path _assets;
     bool _draw;
     std::uint64_t _seed;
+    bool _timeEachFrame = true;
 };
 
 /// Flies `frames` frames, steering before each. Its own function, never inlined, so that a profiler can

@@ -1,6 +1,7 @@
 // Measures the game against its limits of speed, memory, start-up and size, side by side in one run, and
-// prints one table. `velmorra-bench fly [--draw]` is the flight it runs in a program of its own, and
-// `velmorra-bench hangar` the idle hangar, drawn.
+// prints one table. `velmorra-bench fly [--draw] [--whole]` is the flight it runs in a program of its
+// own (with `--whole` timed only as a whole, not frame by frame), and `velmorra-bench hangar` the idle
+// hangar, drawn.
 
 #include <algorithm>
 #include <cstdio>
@@ -107,10 +108,11 @@ bench::Row failed(const std::string& what, const std::string& limit, const std::
 }
 
 /// The flights in order of their speed by CPU: the median one is the middle.
-std::vector<bench::FlightReport> plainFlights(const bench::Measures& measures, std::string& error) {
+std::vector<bench::FlightReport> plainFlights(const bench::Measures& measures, bool timeEachFrame,
+                                              std::string& error) {
     std::vector<bench::FlightReport> flights;
     for (int i = 0; i < kPlainFlights && error.empty(); ++i) {
-        flights.push_back(measures.flight(false));
+        flights.push_back(measures.flight(false, timeEachFrame));
         error = flights.back().error;
     }
     std::sort(flights.begin(), flights.end(),
@@ -119,9 +121,14 @@ std::vector<bench::FlightReport> plainFlights(const bench::Measures& measures, s
 }
 
 void flightRows(const bench::Measures& measures, std::vector<bench::Row>& rows) {
-    std::fputs("velmorra-bench: flying to Mars without drawing, three times\n", stderr);
+    std::fputs(
+        "velmorra-bench: flying to Mars without drawing, three times timed as a whole and three "
+        "times frame by frame\n",
+        stderr);
     std::string error;
-    const std::vector<bench::FlightReport> flights = plainFlights(measures, error);
+    const std::vector<bench::FlightReport> whole = plainFlights(measures, false, error);
+    const std::vector<bench::FlightReport> framed =
+        error.empty() ? plainFlights(measures, true, error) : std::vector<bench::FlightReport>{};
     const std::string speedWhat = "Flight through the full world, no drawing, median of 3";
     const std::string lateWhat = "Late frame against early, same stage";
     const std::string slowWhat = "Slowest frame of the 3 flights, no drawing, by CPU";
@@ -131,16 +138,20 @@ void flightRows(const bench::Measures& measures, std::vector<bench::Row>& rows) 
         rows.push_back(failed(slowWhat, "<= 2 ms", error));
         return;
     }
-    const bench::FlightFigures& f = flights[flights.size() / 2].figures;
-    rows.push_back(
-        {speedWhat,
-         format("%.0fx by CPU", f.timesRealTime) + format(" (%.0fx by the clock)", f.timesRealTimeByWall),
-         ">= 1000x", f.timesRealTime >= kLeastTimesRealTime});
-    rows.push_back({lateWhat, format("%.2fx", f.lateOverEarly) + " (" + f.lateOverEarlyStage + ")", "<= 1.2x",
-                    f.lateOverEarly > 0.0 && f.lateOverEarly <= kMostLateOverEarly});
+    // The speed is the game's own, with no reading of the processor clock between its frames; the
+    // flights timed frame by frame show what those readings cost, and where frames vary.
+    const bench::FlightFigures& f = whole[whole.size() / 2].figures;
+    const bench::FlightFigures& each = framed[framed.size() / 2].figures;
+    rows.push_back({speedWhat,
+                    format("%.0fx by CPU", f.timesRealTime) +
+                        format(" (%.0fx by the clock;", f.timesRealTimeByWall) +
+                        format(" %.0fx timing each frame)", each.timesRealTime),
+                    ">= 1000x", f.timesRealTime >= kLeastTimesRealTime});
+    rows.push_back({lateWhat, format("%.2fx", each.lateOverEarly) + " (" + each.lateOverEarlyStage + ")",
+                    "<= 1.2x", each.lateOverEarly > 0.0 && each.lateOverEarly <= kMostLateOverEarly});
     double slowest = 0.0;
     double slowestByClock = 0.0;
-    for (const bench::FlightReport& flight : flights) {
+    for (const bench::FlightReport& flight : framed) {
         slowest = std::max(slowest, flight.figures.slowestFrameCpuMs);
         slowestByClock = std::max(slowestByClock, flight.figures.slowestFrameMs);
     }
@@ -327,8 +338,12 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (!args.empty() && args.front() == "fly") {
-            const bool draw = args.size() > 1 && args[1] == "--draw";
-            return report(bench::Pilot(buildFolder() / "assets", draw).fly());
+            const auto has = [&](const char* option) {
+                return std::find(args.begin() + 1, args.end(), option) != args.end();
+            };
+            bench::Pilot pilot(buildFolder() / "assets", has("--draw"));
+            pilot.timeEachFrame(!has("--whole"));
+            return report(pilot.fly());
         }
         if (!args.empty() && args.front() == "hangar") {
             return report(bench::Pilot(buildFolder() / "assets", true).idleInHangar(kHangarFrames));
