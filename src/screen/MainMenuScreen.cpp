@@ -107,6 +107,9 @@ void MainMenuScreen::onShow() {
 }
 
 void MainMenuScreen::onEnterFrame(Event&) {
+    if (stage() == nullptr) {
+        return;  // a menu that is not shown has nothing to keep up; it catches up on its first frame back
+    }
     refreshServices();
     auto clip = story();
     auto skip = _window ? _window->descendant("skip.skipBtn") : nullptr;
