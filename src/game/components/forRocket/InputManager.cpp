@@ -76,12 +76,12 @@ void InputManager::setKey(std::int32_t code, bool down) {
 }
 
 void InputManager::onTick(double /*tickSeconds*/) {
-    _justPressed.clear();
+    // Keys are never forgotten, so the three maps hold the same keys and are brought up to date in place.
     for (const auto& [code, down] : _keyState) {
-        const auto old = _keyStateOld.find(code);
-        _justPressed[code] = down && (old == _keyStateOld.end() || !old->second);
+        bool& wasDown = _keyStateOld[code];
+        _justPressed[code] = down && !wasDown;
+        wasDown = down;
     }
-    _keyStateOld = _keyState;
 }
 
 void InputManager::looping(platform::Event& /*event*/) {
