@@ -232,18 +232,13 @@ std::shared_ptr<PhysicsBodyComponent> PhysicsBodyComponent::self() {
     return std::static_pointer_cast<PhysicsBodyComponent>(shared_from_this());
 }
 
-void PhysicsBodyComponent::whenUnlocked(std::function<void(PhysicsBodyComponent&, PhysBody&)> change) {
-    // Without a body there is nothing to do now: the next body takes the kept settings.
-    if (_body == nullptr) {
-        return;
-    }
-    const auto owner = _space.lock();
-    if (owner != nullptr && owner->locked()) {
-        ProcessManager::instance().schedule(
-            self(), 0.0, [change = std::move(change)](PhysicsBodyComponent& c) { c.whenUnlocked(change); });
-        return;
-    }
-    change(*this, *_body);
+bool PhysicsBodyComponent::spaceLocked() const {
+    return _spaceAddress != nullptr && !_space.expired() && _spaceAddress->locked();
+}
+
+void PhysicsBodyComponent::later(Change change) {
+    ProcessManager::instance().schedule(
+        self(), 0.0, [change = std::move(change)](PhysicsBodyComponent& c) { c.whenUnlocked(change); });
 }
 
 void PhysicsBodyComponent::bodyMade(PhysBody& body) {

@@ -112,8 +112,23 @@ class PhysicsBodyComponent : public Component, public BodyOwner {
     };
 
     std::shared_ptr<PhysicsBodyComponent> self();
-    /// Runs `change` on the body now, or at the start of the next tick while the world is locked.
-    void whenUnlocked(std::function<void(PhysicsBodyComponent&, PhysBody&)> change);
+    using Change = std::function<void(PhysicsBodyComponent&, PhysBody&)>;
+    /// Runs `change(component, body)` on the body now, or at the start of the next tick while the world
+    /// is locked. Forces are applied many times a tick, so only a change that must wait is wrapped.
+    template <class Fn>
+    void whenUnlocked(Fn&& change) {
+        // Without a body there is nothing to do now: the next body takes the kept settings.
+        if (_body == nullptr) {
+            return;
+        }
+        if (spaceLocked()) {
+            later(Change(std::forward<Fn>(change)));
+            return;
+        }
+        change(*this, *_body);
+    }
+    bool spaceLocked() const;
+    void later(Change change);
     void bodyMade(PhysBody& body);
     void buildShapes(PhysBody& body);
     void applyType(PhysBody& body);
