@@ -153,6 +153,7 @@ GameStatistic::GameStatistic() {
             this->*row.field = std::move(stat);
         }
     }
+    _channels = {channel(HEIGHT), channel(SPEED), channel(TIME), channel(MONEY_FOR_HEIGHT)};
     setRealtime(0);
     load();
 }
@@ -184,7 +185,7 @@ double GameStatistic::chMaxHeight(double old, double height) {
         return old;
     }
     const double feet = platform::toInt32(height);
-    sendVar(MONEY_FOR_HEIGHT, feet - old);
+    send(_channels.moneyForHeight, feet - old);
     return feet;
 }
 

@@ -57,6 +57,12 @@ class GameStatistic : public Statistic {
     /// count from 0.
     void reset(bool full = false) override;
 
+    /// The variables a flight sends every tick, found once.
+    struct Channels {
+        Channel height, speed, time, moneyForHeight;
+    };
+    const Channels& channels() const { return _channels; }
+
     /// The ticks of the current flight.
     std::int32_t realtime() const;
     void setRealtime(std::int32_t ticks);
@@ -76,6 +82,7 @@ class GameStatistic : public Statistic {
     double checkAceH(double old, double height) const;
     double checkGoodWeatherH(double old, double height) const;
 
+    Channels _channels;
     /// The tick count, held only in a transformed form.
     std::uint32_t _realtime = 0;
 };

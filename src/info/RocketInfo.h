@@ -24,6 +24,28 @@ class RocketInfo : public PlayerInfo {
     /// The profile's statistics.
     static GameStatistic& statistic();
 
+    /// The profile and its statistics for a part of the flight that reads them every tick: found on first
+    /// use, then kept, as both stay the same objects for the whole run.
+    class Link {
+      public:
+        RocketInfo& info() {
+            if (_info == nullptr) {
+                _info = &RocketInfo::info();
+            }
+            return *_info;
+        }
+        GameStatistic& statistic() {
+            if (_statistic == nullptr) {
+                _statistic = &RocketInfo::statistic();
+            }
+            return *_statistic;
+        }
+
+      private:
+        RocketInfo* _info = nullptr;
+        GameStatistic* _statistic = nullptr;
+    };
+
     /// The first load builds every member, later loads read their state again.
     void load() override;
     void save() override;

@@ -18,8 +18,8 @@ void Stat::setValue(double v) {
     _value = _func(_value, v);
     if (_callback) {
         // The slot may be emptied or refilled by the call itself.
-        Callback call = _callback;
-        call(_name, _value);
+        const std::shared_ptr<const Callback> call = _callback;
+        (*call)(_name, _value);
     }
 }
 

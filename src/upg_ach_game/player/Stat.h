@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velmorra {
@@ -44,7 +45,7 @@ class Stat {
     /// Back to the default when temporary, or always when `full`; tells nobody.
     void reset(bool full = false);
 
-    void addCallback(Callback callback) { _callback = std::move(callback); }
+    void addCallback(Callback callback) { _callback = std::make_shared<const Callback>(std::move(callback)); }
     void removeCallback() { _callback = nullptr; }
 
     /// Writes the value under the name into the save store's dictionary, when the statistic is saved.
@@ -59,7 +60,8 @@ class Stat {
     std::string _name;
     bool _temporary;
     bool _needSave;
-    Callback _callback;
+    /// Shared, so that a call holds the function it runs even when that empties or refills the slot.
+    std::shared_ptr<const Callback> _callback;
 };
 
 }  // namespace velmorra

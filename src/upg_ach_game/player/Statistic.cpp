@@ -5,11 +5,25 @@
 namespace velmorra {
 
 void Statistic::sendVar(const std::string& variable, double value) {
-    auto& stats = getStatsByVariable(variable);
-    // Statistics created during the pass wait for the next value; the list may grow under us.
-    const std::size_t count = stats.size();
+    send(channel(variable), value);
+}
+
+Statistic::Channel Statistic::channel(const std::string& variable) {
+    for (std::size_t i = 0; i < _variables.size(); ++i) {
+        if (_variables[i].name == variable) {
+            return Channel(i);
+        }
+    }
+    _variables.push_back({variable, {}});
+    return Channel(_variables.size() - 1);
+}
+
+void Statistic::send(Channel channel, double value) {
+    // Statistics created during the pass wait for the next value; the lists may grow under us, so each
+    // statistic is fetched by its place afresh.
+    const std::size_t count = _variables[channel._index].stats.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Stat> stat = getStatsByVariable(variable)[i];
+        const std::shared_ptr<Stat> stat = _variables[channel._index].stats[i];
         stat->setValue(value);
     }
 }
@@ -27,13 +41,7 @@ std::shared_ptr<Stat> Statistic::createStat(const std::string& variable, Stat::R
 }
 
 std::vector<std::shared_ptr<Stat>>& Statistic::getStatsByVariable(const std::string& variable) {
-    for (auto& entry : _variables) {
-        if (entry.name == variable) {
-            return entry.stats;
-        }
-    }
-    _variables.push_back({variable, {}});
-    return _variables.back().stats;
+    return _variables[channel(variable)._index].stats;
 }
 
 void Statistic::reset(bool full) {
@@ -111,8 +119,10 @@ void Statistic::addWatcher(const std::string& name, const platform::HandlerKey& 
         }
         _callbackFunctions.push_back({name, std::make_shared<WatcherList>()});
         watched = &_callbackFunctions.back();
-        stat->addCallback(
-            [this](const std::string& statName, double value) { triggerCallback(statName, value); });
+        // The statistic calls this list straight away: it has it for as long as the name is watched.
+        stat->addCallback([this, watchers = watched->watchers](const std::string& /*name*/, double value) {
+            callWatchers(watchers, value);
+        });
     }
     auto entry = std::make_shared<WatcherEntry>();
     entry->key = key;
@@ -156,19 +166,24 @@ void Statistic::sweepRemoved() {
 }
 
 void Statistic::triggerCallback(const std::string& name, double value) {
-    const Watched* watched = findWatched(name);
-    if (watched == nullptr) {
-        return;
+    if (const Watched* watched = findWatched(name)) {
+        // A copy: the pass keeps the list even when a watcher makes the name forgotten.
+        const std::shared_ptr<WatcherList> watchers = watched->watchers;
+        callWatchers(watchers, value);
     }
+}
+
+void Statistic::callWatchers(const std::shared_ptr<WatcherList>& watchers, double value) {
     // The pass walks the list as it stood when it began, last first. A watcher may add others, which
-    // the next pass meets, or remove itself or others, which are only marked until no pass runs.
-    const std::shared_ptr<WatcherList> list = watched->watchers;
+    // the next pass meets, or remove itself or others, which are only marked until no pass runs; so no
+    // entry leaves the list while the pass runs, though the list may move them as it grows.
+    const WatcherList& list = *watchers;
     ++_passes;
-    for (std::size_t i = list->size(); i-- > 0;) {
-        const std::shared_ptr<WatcherEntry> entry = (*list)[i];
-        const std::shared_ptr<void> keepAlive = entry->owner.lock();
-        if (!entry->removed && keepAlive) {
-            entry->call(value);
+    for (std::size_t i = list.size(); i-- > 0;) {
+        WatcherEntry& entry = *list[i];
+        const std::shared_ptr<void> alive = entry.owner.lock();
+        if (!entry.removed && alive) {
+            entry.call(alive.get(), value);
         }
     }
     if (--_passes == 0 && _sweepPending) {

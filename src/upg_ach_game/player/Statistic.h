@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,8 +20,6 @@ namespace velmorra {
 /// twice is called twice, and the functions of one statistic run from the last added to the first.
 class Statistic {
   public:
-    using Watcher = std::function<void(double value)>;
-
     Statistic() = default;
     virtual ~Statistic() = default;
     Statistic(const Statistic&) = delete;
@@ -29,7 +28,24 @@ class Statistic {
     /// The balance the shop's purchases are paid from; set by the game's statistics.
     std::shared_ptr<Stat> upgradeResuorse;
 
+    /// A variable found once by name, for a sender that sends it again and again: `send(channel, value)`
+    /// does what `sendVar(name, value)` does without the search. It holds only for the statistics that
+    /// gave it out, for as long as they live.
+    class Channel {
+      public:
+        Channel() = default;
+
+      private:
+        friend class Statistic;
+        explicit Channel(std::size_t index) : _index(index) {}
+        std::size_t _index = 0;
+    };
+
     virtual void sendVar(const std::string& variable, double value);
+    /// The channel of a variable; an unknown variable is made, with no statistics yet, as sending to it
+    /// would make it.
+    Channel channel(const std::string& variable);
+    void send(Channel channel, double value);
     virtual void addStat(const std::string& variable, std::shared_ptr<Stat> stat);
     virtual std::shared_ptr<Stat> createStat(const std::string& variable, Stat::Rule rule,
                                              const std::string& name, bool temporary = false,
@@ -51,13 +67,8 @@ class Statistic {
     template <class Owner>
     void addCallback(const std::string& name, const std::shared_ptr<Owner>& owner,
                      void (Owner::*method)(double)) {
-        std::weak_ptr<Owner> weak = owner;
         addWatcher(name, platform::HandlerKey::ofMethod(owner.get(), method), owner,
-                   [weak, method](double value) {
-                       if (auto alive = weak.lock()) {
-                           ((*alive).*method)(value);
-                       }
-                   });
+                   [method](void* alive, double value) { (static_cast<Owner*>(alive)->*method)(value); });
     }
     /// Drops every registration of `owner->method` from that statistic.
     template <class Owner>
@@ -71,6 +82,8 @@ class Statistic {
     void triggerCallback(const std::string& name, double value);
 
   private:
+    /// Calls a watcher's function on its owner, which the caller holds alive.
+    using Watcher = std::function<void(void* owner, double value)>;
     struct WatcherEntry {
         platform::HandlerKey key;
         std::weak_ptr<void> owner;
@@ -89,6 +102,8 @@ class Statistic {
 
     void addWatcher(const std::string& name, const platform::HandlerKey& key, std::weak_ptr<void> owner,
                     Watcher call);
+    /// One pass over a statistic's watchers, as `triggerCallback` describes.
+    void callWatchers(const std::shared_ptr<WatcherList>& watchers, double value);
     void removeWatcher(const std::string& name, const platform::HandlerKey& key);
     Watched* findWatched(const std::string& name);
     const Watched* findWatched(const std::string& name) const;
@@ -96,7 +111,8 @@ class Statistic {
     /// Drops the watchers marked as removed while a pass ran, and forgets the names left with none.
     void sweepRemoved();
 
-    // Kept in first-use order, so that bulk passes run the same way every time.
+    // Kept in first-use order, so that bulk passes run the same way every time. Variables are never
+    // dropped, so a channel's place stays theirs.
     std::vector<Variable> _variables;
     std::vector<Watched> _callbackFunctions;
     /// The watcher passes under way, one inside another when a watcher sets a statistic.

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Run.h"
@@ -61,6 +62,22 @@ TEST(Statistic, VariableFeedsItsStatisticsInCreationOrder) {
     EXPECT_DOUBLE_EQ(second->getValue(), 4);
     statistic.sendVar("nobody", 1);  // no listener: nothing happens
     EXPECT_EQ(statistic.getStatByName("missing"), nullptr);
+}
+
+// A channel found before its variable has statistics, and before other variables are made, still feeds
+// the statistics that join the variable later, as sending by the name does.
+TEST(Statistic, AChannelKeepsItsVariableWhileOthersAreMade) {
+    Statistic statistic;
+    const Statistic::Channel h = statistic.channel("h");
+    for (int i = 0; i < 40; ++i) {
+        statistic.createStat("v" + std::to_string(i), Stat::summ, "st_v" + std::to_string(i));
+    }
+    auto stat = statistic.createStat("h", Stat::summ, "st_h");
+    statistic.send(h, 2);
+    statistic.sendVar("h", 3);
+    statistic.send(statistic.channel("h"), 4);
+    EXPECT_DOUBLE_EQ(stat->getValue(), 9);
+    EXPECT_DOUBLE_EQ(statistic.getStatByName("st_v0")->getValue(), 0);
 }
 
 TEST(Statistic, MaxFiresOnEverySetWithItsUnchangedValue) {

@@ -20,15 +20,16 @@ void SoundComponent::onFrame(double) {
         return;
     }
     const platform::Point d = body->position() - rocket->position();
+    const double distance = d.length();
     const double reach = GameSettings::SOUNDS_DIST;
-    if (d.length() >= reach) {
+    if (distance >= reach) {
         if (_sound->isPlaying()) {
             _sound->stop();
         }
         return;
     }
     _sound->soundTransform().pan = d.x / reach;
-    _sound->setVolume((reach - d.length()) / reach);
+    _sound->setVolume((reach - distance) / reach);
     if (!_sound->isPlaying()) {
         _sound->play();
     }

@@ -1,8 +1,9 @@
 #include "game/components/forObjects/WorldPlaces.h"
 
 #include "game/components/gameHelpers/SimpleSpatialComponent.h"
+#include "platform/core/Run.h"
+#include "platform/entity/ComponentLink.h"
 #include "platform/entity/Entity.h"
-#include "platform/entity/EntityRegistry.h"
 #include "platform/entity/Scene.h"
 #include "platform/physics/PhysicsBodyComponent.h"
 
@@ -18,8 +19,16 @@ std::optional<platform::Point> WorldPlaces::of(const platform::Entity& entity) {
     return std::nullopt;
 }
 
+namespace {
+/// The rocket's body as the world's objects ask for it, many times a frame: the run keeps one link,
+/// which looks again only after the entities changed.
+struct RocketBody : platform::ComponentLink<platform::PhysicsBodyComponent> {
+    RocketBody() : ComponentLink("Rocket", "Spatial") {}
+};
+}  // namespace
+
 std::shared_ptr<platform::PhysicsBodyComponent> WorldPlaces::rocket() {
-    return platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    return platform::Run::current().single<RocketBody>().get();
 }
 
 platform::Point WorldPlaces::camera() {

@@ -5,16 +5,9 @@
 #include "game/components/forRocket/BoosterComponent.h"
 #include "game/components/forRocket/InputManager.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/entity/EntityRegistry.h"
 #include "settings/GameSettings.h"
 
 namespace velmorra {
-
-namespace {
-std::shared_ptr<BoosterComponent> boosters() {
-    return platform::lookup<BoosterComponent>("Rocket", "Boosters");
-}
-}  // namespace
 
 void BoostersControllComponent::onAdd() {
     _mouseControll = GameSettings::mouseControll();
@@ -37,7 +30,7 @@ void BoostersControllComponent::onRemove() {
 }
 
 void BoostersControllComponent::onTick(double /*tickSeconds*/) {
-    const auto target = boosters();
+    const auto target = _boosters.get();
     if (!target || _mouseControll) {
         return;
     }
@@ -50,13 +43,13 @@ void BoostersControllComponent::onTick(double /*tickSeconds*/) {
 }
 
 void BoostersControllComponent::onPointerDown(platform::Event& /*event*/) {
-    if (const auto target = boosters()) {
+    if (const auto target = _boosters.get()) {
         target->controllOn();
     }
 }
 
 void BoostersControllComponent::onPointerUp(platform::Event& /*event*/) {
-    if (const auto target = boosters()) {
+    if (const auto target = _boosters.get()) {
         target->controllOff();
     }
 }

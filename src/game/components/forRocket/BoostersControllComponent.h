@@ -2,8 +2,11 @@
 
 #include "platform/display/Event.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace velmorra {
+
+class BoosterComponent;
 
 /// "BoostController" on "Rocket": asks the boosters for thrust in exactly the ticks in which the boost
 /// input (UP or W) is held. In pointer mode it follows the input manager's pointer presses instead.
@@ -24,6 +27,7 @@ class BoostersControllComponent : public platform::TickedComponent {
 
   private:
     bool _mouseControll = false;
+    platform::ComponentLink<BoosterComponent> _boosters{"Rocket", "Boosters"};
 };
 
 }  // namespace velmorra

@@ -6,7 +6,6 @@
 #include "game/components/gameHelpers/LibraryClip.h"
 #include "game/events/GameEvent.h"
 #include "platform/entity/Entity.h"
-#include "platform/entity/EntityRegistry.h"
 #include "platform/physics/PhysicsBodyComponent.h"
 #include "upg_ach_game/Zylo.h"
 
@@ -33,7 +32,7 @@ CheckForEndingComponent::CheckForEndingComponent(const std::shared_ptr<platform:
 }
 
 void CheckForEndingComponent::onTick(double) {
-    const auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    const auto body = _body.get();
     if (!body) {
         Zylo::log("ERROR: spatial in Rocket is not found by CheckForEndingComponent");
         return;

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class MovieClip;
-}
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -38,6 +40,7 @@ class CheckForEndingComponent : public platform::TickedComponent {
     std::int32_t _count = -START_DELAY;
     std::int32_t _state = 0;
     std::shared_ptr<platform::MovieClip> _mov;
+    platform::ComponentLink<platform::PhysicsBodyComponent> _body{"Rocket", "Spatial"};
 };
 
 }  // namespace velmorra

@@ -14,7 +14,6 @@
 #include "info/parts/PartStats.h"
 #include "info/parts/PartsManager.h"
 #include "platform/core/Numbers.h"
-#include "platform/entity/EntityRegistry.h"
 #include "platform/physics/PhysicsBodyComponent.h"
 #include "settings/GameSettings.h"
 #include "support/engine/SoundManager.h"
@@ -26,27 +25,27 @@ void HeightAnsStatisticComponent::onTick(double) {
     if (pause) {
         return;
     }
-    const auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    const auto body = _body.get();
     if (!body) {
         return;
     }
     const platform::Point position = body->position();
-    const auto lines = platform::lookup<ShowLinesComponent>("game", "lines");
-    if (lines) {
+    if (const auto lines = _lines.get()) {
         lines->positionX(position.x);
     }
 
     const std::int32_t altitudePx = platform::toInt32(GameSettings::ROCKET_POSITION_OFFSET_Y - position.y);
     const std::int32_t altitudeFt = altitudePx * GameSettings::PX_TO_FT;
-    GameStatistic& stats = RocketInfo::statistic();
-    stats.sendVar(GameStatistic::HEIGHT, altitudeFt);
+    GameStatistic& stats = _profile.statistic();
+    const GameStatistic::Channels& channels = stats.channels();
+    stats.send(channels.height, altitudeFt);
     if (Level::instance().level() == Level::SKY) {
-        stats.sendVar(GameStatistic::SPEED, -body->linearVelocity().y);
+        stats.send(channels.speed, -body->linearVelocity().y);
     }
-    stats.sendVar(GameStatistic::TIME, 1);
+    stats.send(channels.time, 1);
     stats.setRealtime(stats.realtime() + 1);
 
-    if (auto ui = platform::lookup<UIComponent>("game", "ui")) {
+    if (const auto ui = _ui.get()) {
         ui->updateHeight(altitudeFt, altitudePx);
     } else {
         Zylo::log("ERROR: UIComponent not found in HeightAnsStatisticComponent.onTick ");
@@ -60,7 +59,7 @@ void HeightAnsStatisticComponent::payCheckpoint(std::int32_t altitudePx) {
     if (stage != Level::SKY && stage != Level::SPACE) {
         return;
     }
-    const auto& checkpoints = RocketInfo::info().checkpt;
+    const auto& checkpoints = _profile.info().checkpt;
     ChechpointsManager::List* pending = checkpoints ? checkpoints->getCheckpoints(stage) : nullptr;
     if (!pending || pending->empty() || pending->front()->height > altitudePx) {
         return;
@@ -69,8 +68,8 @@ void HeightAnsStatisticComponent::payCheckpoint(std::int32_t altitudePx) {
     const auto parts = PartsManager::instance();
     const double moneyStat = parts ? parts->getStatValue(PartStats::MONEY, 1) : 1.0;
     const std::int32_t amount = platform::toInt32(checkpoint->reward * moneyStat);
-    RocketInfo::statistic().sendVar(GameStatistic::MONEY_FOR_CHECKPOINTS, amount);
-    if (auto ui = platform::lookup<UIComponent>("game", "ui")) {
+    _profile.statistic().sendVar(GameStatistic::MONEY_FOR_CHECKPOINTS, amount);
+    if (const auto ui = _ui.get()) {
         ui->addMoney(amount);
         if (auto message = libraryClip("lib.messages.CheckpointReachedMov")) {
             ui->addMessage(message);
@@ -79,7 +78,7 @@ void HeightAnsStatisticComponent::payCheckpoint(std::int32_t altitudePx) {
     SoundManager::instance().add("lib.sounds.HeightCheckpointSnd", SoundManager::SFX);
     checkpoint->reached(stage);
     pending->erase(pending->begin());
-    if (auto lines = platform::lookup<ShowLinesComponent>("game", "lines")) {
+    if (const auto lines = _lines.get()) {
         lines->selectNextCheckpoint();
     }
 }

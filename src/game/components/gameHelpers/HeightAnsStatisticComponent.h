@@ -2,9 +2,18 @@
 
 #include <cstdint>
 
+#include "info/RocketInfo.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class PhysicsBodyComponent;
+}
 
 namespace velmorra {
+
+class ShowLinesComponent;
+class UIComponent;
 
 /// "statistic" on "game": the flight's bookkeeper from the rocket's start to the flight's end. Each
 /// tick it measures the rocket's altitude, feeds the statistics with altitude, climbing speed and time,
@@ -24,6 +33,11 @@ class HeightAnsStatisticComponent : public platform::TickedComponent {
 
   private:
     void payCheckpoint(std::int32_t altitudePx);
+
+    platform::ComponentLink<platform::PhysicsBodyComponent> _body{"Rocket", "Spatial"};
+    platform::ComponentLink<ShowLinesComponent> _lines{"game", "lines"};
+    platform::ComponentLink<UIComponent> _ui{"game", "ui"};
+    RocketInfo::Link _profile;
 };
 
 }  // namespace velmorra

@@ -8,15 +8,13 @@
 #include "game/components/forRocket/EngineComponent.h"
 #include "game/components/gui/RocketLink.h"
 #include "game/components/gui/TaskListPanel.h"
+#include "game/components/gui/UIComponentParts.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/entity/Entity.h"
-#include "platform/entity/EntityRegistry.h"
-#include "platform/entity/ProcessManager.h"
 #include "platform/physics/PhysicsBodyComponent.h"
 #include "settings/GameSettings.h"
 #include "support/display/MessageManager.h"
@@ -40,14 +38,14 @@ constexpr double kHeatRest = -135;
 constexpr double kHeatSweep = 250;
 /// Ticks of a lightning shutdown over which the shock icon fades out.
 constexpr double kShockFadeTicks = 15;
-constexpr const char* kBuffIcons[] = {"spBuff", "spDebuff", "spUpBuff", "btnSpUpBuff", "shockBuff"};
 
 double unit(double value) {
     return std::clamp(value, 0.0, 1.0);
 }
 }  // namespace
 
-UIComponent::UIComponent(std::shared_ptr<platform::MovieClip> window) : gameWindow(std::move(window)) {
+UIComponent::UIComponent(std::shared_ptr<platform::MovieClip> window)
+    : gameWindow(std::move(window)), _parts(std::make_unique<Parts>()) {
     if (auto* stage = gameWindow ? gameWindow->stage() : nullptr) {
         stage->setMultitouchMode(platform::MultitouchInputMode::TouchPoint);
     }
@@ -122,7 +120,7 @@ void UIComponent::onRemove() {
 void UIComponent::onTick(double) {
     _messenger->update();
     updateNeedles();
-    const GameStatistic& stats = RocketInfo::statistic();
+    const GameStatistic& stats = _profile.statistic();
     const double earned = stats._moneyForTime->getValue() + stats._moneyForHeight->getValue() +
                           stats._moneyFromPickups->getValue() + stats._moneyForCheckPoints->getValue() +
                           stats._moneyForAchievements->getValue() + stats._moneyMisc->getValue();
@@ -138,47 +136,47 @@ void UIComponent::addMessage(const std::shared_ptr<platform::MovieClip>& clip) {
 }
 
 void UIComponent::updateNeedles() {
-    auto body = platform::lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    const auto body = _body.get();
     if (!body) {
         return;
     }
     const platform::Point v = body->linearVelocity();
     const double cap = GameSettings::MAX_SPEED;
-    if (auto needle = part("heightBar.speedArrow")) {
+    if (auto needle = part(_parts->speedNeedle)) {
         needle->setRotation(kNeedleRest + kNeedleSweep * unit(-v.y / cap));
     }
-    if (auto needle = part("heightBar.realSpeedArrow")) {
+    if (auto needle = part(_parts->realSpeedNeedle)) {
         needle->setRotation(kNeedleRest + kNeedleSweep * unit(std::hypot(v.x, v.y) / cap));
     }
 }
 
 void UIComponent::updateFuelGauges() {
-    if (auto engine = platform::lookup<EngineComponent>("Rocket", "Engine")) {
-        if (auto needle = part("heightBar.fuel.fuel.fuelArrow")) {
+    if (const auto engine = _engine.get()) {
+        if (auto needle = part(_parts->fuelNeedle)) {
             needle->setY(kFuelRest - platform::toInt32(engine->fuelPercent() * kFuelTravel));
         }
-        showFill("heightBar.fuel.fuel.fuelFill", engine->fuelPercent());
+        showFill(_parts->fuelFill, engine->fuelPercent());
     }
-    if (auto boosters = platform::lookup<BoosterComponent>("Rocket", "Boosters")) {
-        if (auto needle = part("heightBar.boosters.boosters.fuelArrow")) {
+    if (const auto boosters = _boosters.get()) {
+        if (auto needle = part(_parts->boosterFuelNeedle)) {
             needle->setY(kBoosterFuelRest - platform::toInt32(boosters->fuelPercent() * kBoosterFuelTravel));
         }
-        showFill("heightBar.boosters.boosters.fuelFill", boosters->fuelPercent());
-        if (auto needle = part("heightBar.boosters.boosters.heatArrow")) {
+        showFill(_parts->boosterFuelFill, boosters->fuelPercent());
+        if (auto needle = part(_parts->heatNeedle)) {
             needle->setRotation(kHeatRest + kHeatSweep * boosters->heatPercent());
         }
     }
 }
 
-void UIComponent::showFill(std::string_view path, double fraction) {
+void UIComponent::showFill(const WindowPart<platform::DisplayObject>& kept, double fraction) {
     // The fill's art is as long as its needle's travel, drawn up from the needle's rest.
-    if (auto fill = part(path)) {
+    if (auto fill = part(kept)) {
         fill->setScaleY(unit(fraction));
     }
 }
 
 void UIComponent::showMoney(std::int64_t amount) {
-    if (auto digits = part<platform::DisplayObjectContainer>("moneyStr")) {
+    if (auto digits = part(_parts->moneyDigits)) {
         DigitCounter::show(*digits, amount, _shownMoney);
     }
 }
@@ -222,12 +220,8 @@ void UIComponent::hideBoosterPanel() {
 }
 
 void UIComponent::clearBuffsPanel() {
-    auto panel = part<platform::DisplayObjectContainer>("buffsPanel");
-    if (!panel) {
-        return;
-    }
-    for (const char* name : kBuffIcons) {
-        if (auto icon = panel->getChildByName(name)) {
+    for (const auto& kept : _parts->buffIcons) {
+        if (auto icon = part(kept)) {
             icon->setAlpha(0);
         }
     }
@@ -235,15 +229,14 @@ void UIComponent::clearBuffsPanel() {
 
 void UIComponent::updateBuffs() {
     clearBuffsPanel();
-    const auto rocket = platform::EntityRegistry::instance().find("Rocket");
-    if (!rocket || !rocket->hasComponent("buffs")) {
+    if (!_buffs.get()) {
         return;
     }
-    auto icon = part("buffsPanel.shockBuff");
+    auto icon = part(_parts->buffIcons.back());
     if (!icon) {
         return;
     }
-    const auto engine = rocket->component<EngineComponent>("Engine");
+    const auto engine = _engine.get();
     icon->setVisible(true);
     icon->setAlpha(engine ? unit(engine->shutdownTimer() / kShockFadeTicks) : 0.0);
 }

@@ -4,14 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "info/RocketInfo.h"
 #include "platform/core/Geometry.h"
 #include "platform/display/MovieClip.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 #include "upg_ach_game/screens/DigitCounter.h"
 
 namespace platform {
 class DisplayObject;
 class Event;
+class PhysicsBodyComponent;
 class Shape;
 class Sprite;
 class TouchEvent;
@@ -19,16 +22,21 @@ class TouchEvent;
 
 namespace velmorra {
 
+class BoosterComponent;
+class EngineComponent;
 class FlightHelpPage;
 class MessageManager;
 class TaskListPanel;
+template <class T>
+class WindowPart;
 
 /// The in-flight display, component "ui" on the entity "game", made anew for every flight on the one
 /// game window of the run. It drives the window's art (needles, digit clips, panels, touch buttons) from
 /// the rocket and the statistics each tick, draws the hit-point bar, and is the hub the flight's other
 /// parts call for messages, altitude readouts, the radar, challenge widgets and help pages.
 ///
-/// The window's children are found by the names its art gives them; a missing one is skipped. The
+/// The window's children are found by the names its art gives them; a missing one is skipped. The parts
+/// set every tick are kept between ticks, and so are the rocket's components they show. The
 /// operations live in files by concern: gauges and panels here, touch buttons, altitude readouts,
 /// challenge widgets, radar and help pages beside it.
 class UIComponent : public platform::TickedComponent {
@@ -133,18 +141,23 @@ class UIComponent : public platform::TickedComponent {
     void onRemove() override;
 
   private:
+    struct Parts;
+
     /// A window child by dotted path, or null.
     template <class T = platform::DisplayObject>
     std::shared_ptr<T> part(std::string_view path) const {
         return gameWindow ? gameWindow->descendant<T>(path) : nullptr;
     }
+    /// The same for a part kept between ticks.
+    template <class T>
+    std::shared_ptr<T> part(const WindowPart<T>& kept) const;
 
     /// Puts the sliding panels where they rest, so that each flight starts from a clean window.
     void restPanels();
     void updateNeedles();
     void updateFuelGauges();
     /// A gauge's fill, when its art has one, scaled to the fraction (0 to 1) from the needle's rest.
-    void showFill(std::string_view path, double fraction);
+    void showFill(const WindowPart<platform::DisplayObject>& fill, double fraction);
     void setBarHeight(double height);
     void wireTouch(bool on);
     void onSelfDestruct(platform::Event& event);
@@ -162,6 +175,13 @@ class UIComponent : public platform::TickedComponent {
     std::shared_ptr<platform::MovieClip> _gatherBar;
     std::shared_ptr<platform::MovieClip> _recordImage;
     std::shared_ptr<FlightHelpPage> _help;
+    std::unique_ptr<Parts> _parts;
+    platform::ComponentLink<platform::PhysicsBodyComponent> _body{"Rocket", "Spatial"};
+    platform::ComponentLink<EngineComponent> _engine{"Rocket", "Engine"};
+    platform::ComponentLink<BoosterComponent> _boosters{"Rocket", "Boosters"};
+    /// Set while the rocket carries its buffs.
+    platform::ComponentLink<platform::Component> _buffs{"Rocket", "buffs"};
+    RocketInfo::Link _profile;
     std::int32_t _lastHeight = 0;
     DigitCounter::Shown _shownMoney;
     DigitCounter::Shown _shownScore;

@@ -1,10 +1,12 @@
 // The in-flight display's altitude side: rolling digits, the score readout, the rocket icon on the
 // height scale and the stage display with its checkpoint and record marks.
 #include <string>
+#include <tuple>
 
 #include "game/builders/BgBuilder.h"
 #include "game/components/forRocket/FlightStage.h"
 #include "game/components/gui/UIComponent.h"
+#include "game/components/gui/UIComponentParts.h"
 #include "info/GameStatistic.h"
 #include "info/RocketInfo.h"
 #include "info/checkpoints/ChechpointsManager.h"
@@ -39,14 +41,15 @@ double scaleY(double heightPx) {
 }  // namespace
 
 void UIComponent::resetHeight() {
-    for (int i = 0; i <= kRollingDigits; ++i) {
-        if (auto digit = part<platform::MovieClip>("heightBar.altitude.num.num" + std::to_string(i))) {
+    for (const auto& kept : _parts->altitudeDigits) {
+        if (auto digit = part(kept)) {
             digit->gotoAndStop(1);
         }
     }
 }
 
 void UIComponent::updateHeight(std::int32_t feet, std::int32_t pixels) {
+    static_assert(std::tuple_size_v<decltype(Parts::altitudeDigits)> == kRollingDigits + 1);
     const std::int32_t h = feet / FEET_PER_STEP;
     for (int k = 0; k < kRollingDigits; ++k) {
         const std::int32_t place = kRollingPlaces[k];
@@ -55,19 +58,18 @@ void UIComponent::updateHeight(std::int32_t feet, std::int32_t pixels) {
         if (d == e) {
             continue;
         }
-        auto digit =
-            part<platform::MovieClip>("heightBar.altitude.num.num" + std::to_string(kRollingDigits - k));
+        auto digit = part(_parts->altitudeDigits[kRollingDigits - k]);
         if (!digit) {
             continue;
         }
         const std::int32_t from = d > e ? d - 1 : d + 1;
         digit->gotoAndPlay(std::string_view("t" + std::to_string(from) + "_" + std::to_string(d)));
     }
-    if (auto low = part<platform::MovieClip>("heightBar.altitude.num.num0")) {
+    if (auto low = part(_parts->altitudeDigits[0])) {
         // Frame 1 shows 0, like every other digit clip.
         low->gotoAndStop(1 + h % kLowDigitsModulo);
     }
-    if (auto icon = part("heightBar.rocketIcon")) {
+    if (auto icon = part(_parts->rocketIcon)) {
         icon->setY(scaleY(pixels));
     }
     _lastHeight = h;
@@ -75,7 +77,7 @@ void UIComponent::updateHeight(std::int32_t feet, std::int32_t pixels) {
 }
 
 void UIComponent::showMoneyBv(std::int64_t value) {
-    if (auto digits = part<platform::DisplayObjectContainer>("heightBar.altitude1")) {
+    if (auto digits = part(_parts->scoreDigits)) {
         DigitCounter::show(*digits, value, _shownScore);
     }
 }
