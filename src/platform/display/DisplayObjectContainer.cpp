@@ -1,11 +1,11 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
+#include "platform/display/PathTrail.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -170,80 +170,26 @@ struct DisplayObjectContainer::PathMemory {
         using is_transparent = void;
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
     };
-    /// Paths through more containers than this are looked up every time.
-    static constexpr std::size_t kMostHops = 8;
-    struct Hop {
-        const DisplayObjectContainer* container = nullptr;
-        std::uint64_t stamp = 0;
-    };
-    struct Found {
-        std::array<Hop, kMostHops> hops;
-        std::size_t hopCount = 0;
-        std::weak_ptr<DisplayObject> object;
-    };
     /// Past this many paths the memory starts again, in case a caller makes names without end.
     static constexpr std::size_t kMostPaths = 256;
-    std::unordered_map<std::string, Found, Hash, std::equal_to<>> paths;
-
-    static bool holds(const Found& found) {
-        for (std::size_t i = 0; i < found.hopCount; ++i) {
-            if (found.hops[i].container->_childrenStamp != found.hops[i].stamp) {
-                return false;
-            }
-        }
-        return found.hopCount > 0;
-    }
-    /// Follows the path from `from`, noting the containers it passes in `hops`.
-    static std::shared_ptr<DisplayObject> walk(const DisplayObjectContainer& from, std::string_view path,
-                                               Found& hops);
+    std::unordered_map<std::string, PathTrail, Hash, std::equal_to<>> paths;
 };
-
-std::shared_ptr<DisplayObject> DisplayObjectContainer::PathMemory::walk(const DisplayObjectContainer& from,
-                                                                        std::string_view path, Found& hops) {
-    const DisplayObjectContainer* here = &from;
-    std::shared_ptr<DisplayObject> found;
-    hops.hopCount = 0;
-    while (here != nullptr) {
-        if (hops.hopCount < kMostHops) {
-            hops.hops[hops.hopCount] = {here, here->_childrenStamp};
-        }
-        ++hops.hopCount;
-        const auto dot = path.find('.');
-        found = here->getChildByName(path.substr(0, dot));
-        if (!found || dot == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(dot + 1);
-        here = found->asContainer();
-        if (here == nullptr) {
-            found = nullptr;
-        }
-    }
-    if (hops.hopCount > kMostHops) {
-        hops.hopCount = 0;  // too deep to remember
-    }
-    hops.object = found;
-    return found;
-}
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::findPath(std::string_view path) const {
     if (!_paths) {
         _paths = std::make_unique<PathMemory>();
     }
     auto known = _paths->paths.find(path);
-    if (known != _paths->paths.end() && PathMemory::holds(known->second)) {
-        return known->second.object.lock();
+    if (known != _paths->paths.end() && known->second.holds(*this)) {
+        return known->second.found();
     }
-    PathMemory::Found found;
-    std::shared_ptr<DisplayObject> object = PathMemory::walk(*this, path, found);
     if (known == _paths->paths.end()) {
         if (_paths->paths.size() >= PathMemory::kMostPaths) {
             _paths->paths.clear();
         }
-        known = _paths->paths.emplace(std::string(path), PathMemory::Found{}).first;
+        known = _paths->paths.emplace(std::string(path), PathTrail{}).first;
     }
-    known->second = found;
-    return object;
+    return known->second.follow(*this, path);
 }
 
 void DisplayObjectContainer::noteChildrenChanged(DisplayObjectContainer* from) {

@@ -168,7 +168,7 @@ void UIComponent::updateFuelGauges() {
     }
 }
 
-void UIComponent::showFill(const WindowPart<platform::DisplayObject>& kept, double fraction) {
+void UIComponent::showFill(const platform::DisplayPath<platform::DisplayObject>& kept, double fraction) {
     // The fill's art is as long as its needle's travel, drawn up from the needle's rest.
     if (auto fill = part(kept)) {
         fill->setScaleY(unit(fraction));

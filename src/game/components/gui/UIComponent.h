@@ -12,6 +12,8 @@
 #include "upg_ach_game/screens/DigitCounter.h"
 
 namespace platform {
+template <class T>
+class DisplayPath;
 class DisplayObject;
 class Event;
 class PhysicsBodyComponent;
@@ -27,8 +29,6 @@ class EngineComponent;
 class FlightHelpPage;
 class MessageManager;
 class TaskListPanel;
-template <class T>
-class WindowPart;
 
 /// The in-flight display, component "ui" on the entity "game", made anew for every flight on the one
 /// game window of the run. It drives the window's art (needles, digit clips, panels, touch buttons) from
@@ -150,14 +150,14 @@ class UIComponent : public platform::TickedComponent {
     }
     /// The same for a part kept between ticks.
     template <class T>
-    std::shared_ptr<T> part(const WindowPart<T>& kept) const;
+    std::shared_ptr<T> part(const platform::DisplayPath<T>& kept) const;
 
     /// Puts the sliding panels where they rest, so that each flight starts from a clean window.
     void restPanels();
     void updateNeedles();
     void updateFuelGauges();
     /// A gauge's fill, when its art has one, scaled to the fraction (0 to 1) from the needle's rest.
-    void showFill(const WindowPart<platform::DisplayObject>& fill, double fraction);
+    void showFill(const platform::DisplayPath<platform::DisplayObject>& fill, double fraction);
     void setBarHeight(double height);
     void wireTouch(bool on);
     void onSelfDestruct(platform::Event& event);
