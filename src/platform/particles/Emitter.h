@@ -35,6 +35,8 @@ class Emitter {
     void setName(std::string name) { _name = std::move(name); }
     bool active() const { return _active; }
     void setActive(bool active) { _active = active; }
+    /// Inactive with no live particles: a step would change nothing, only be announced.
+    bool idle() const { return !_active && _particles.empty(); }
 
     const std::shared_ptr<ParticleClock>& clock() const { return _clock; }
     void setClock(std::shared_ptr<ParticleClock> clock) { _clock = std::move(clock); }

@@ -1,5 +1,6 @@
 #include "support/particle/ParticlesRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,6 +84,9 @@ std::shared_ptr<PointParticleEmitter> ParticlesRenderer::getEmiterByName(std::st
 
 void ParticlesRenderer::onFrame(double frameSeconds) {
     DisplayObjectRenderer::onFrame(frameSeconds);
+    if (std::all_of(_emitters.begin(), _emitters.end(), [](const auto& e) { return e->idle(); })) {
+        return;
+    }
     const auto body = _body.get(*this);
     if (!body) {
         return;
@@ -95,8 +99,10 @@ void ParticlesRenderer::onFrame(double frameSeconds) {
     // The emitters as they are now, each stepped once: stepping may lead a listener to change the list.
     _stepping.assign(_emitters.begin(), _emitters.end());
     for (const auto& emitter : _stepping) {
-        emitter->setPosition(at);
-        emitter->step();
+        if (!emitter->idle()) {
+            emitter->setPosition(at);
+            emitter->step();
+        }
     }
     _stepping.clear();  // keeps the room, not the emitters
 }

@@ -24,7 +24,9 @@ class PointParticleEmitter;
 /// A renderer component that carries particle emitters on an entity's physics body. Its display object
 /// is a container left at the scene's origin, so the particles live in scene pixels; each displayed
 /// frame it moves every emitter to a point fixed on the owner's "Spatial" body and steps it once. An
-/// owner without that body leaves the emitters, and the particles drawn, where they are.
+/// owner without that body leaves the emitters, and the particles drawn, where they are. An idle
+/// emitter (stopped, its particles all gone) is neither moved nor stepped: it has nothing to draw, and
+/// is moved again before the step in which it next makes particles.
 class ParticlesRenderer : public platform::DisplayObjectRenderer {
   public:
     ParticlesRenderer();
