@@ -23,7 +23,55 @@ void Emitter::addAction(std::shared_ptr<Action> action) {
     }
 }
 
+void Emitter::addRenderer(const std::shared_ptr<EmitterRenderer>& renderer) {
+    const auto same = [&renderer](const auto& held) { return held.lock() == renderer; };
+    if (renderer && std::none_of(_renderers.begin(), _renderers.end(), same)) {
+        _renderers.push_back(renderer);
+    }
+}
+
+void Emitter::removeRenderer(const EmitterRenderer& renderer) {
+    for (auto& held : _renderers) {
+        if (held.lock().get() == &renderer) {
+            held.reset();
+        }
+    }
+}
+
+template <class Tell>
+void Emitter::tellRenderers(Tell tell) {
+    // By place, and only those there now: one added while they are told is first told next time.
+    const std::size_t count = _renderers.size();
+    for (std::size_t at = 0; at < count; ++at) {
+        if (const std::shared_ptr<EmitterRenderer> renderer = _renderers[at].lock()) {
+            tell(*renderer);
+        }
+    }
+}
+
+void Emitter::announceCreated(Particle& particle) {
+    tellRenderers([&](EmitterRenderer& renderer) { renderer.particleCreated(*this, particle); });
+    if (!particleCreated.empty()) {
+        particleCreated.emit(*this, particle);
+    }
+}
+
+void Emitter::announceDead(Particle& particle) {
+    tellRenderers([&](EmitterRenderer& renderer) { renderer.particleDead(*this, particle); });
+    if (!particleDead.empty()) {
+        particleDead.emit(*this, particle);
+    }
+}
+
+void Emitter::announceStepped() {
+    tellRenderers([this](EmitterRenderer& renderer) { renderer.emitterStepped(*this); });
+    if (!stepped.empty()) {
+        stepped.emit(*this);
+    }
+}
+
 void Emitter::step() {
+    std::erase_if(_renderers, [](const auto& held) { return held.expired(); });
     if (_active && _clock) {
         createParticles(_clock->particlesThisStep());
     }
@@ -33,7 +81,7 @@ void Emitter::step() {
         }
     }
     dropDead();
-    stepped.emit(*this);
+    announceStepped();
 }
 
 void Emitter::createParticles(int count) {
@@ -49,7 +97,7 @@ void Emitter::createParticles(int count) {
         _particles.push_back(std::move(particle));
     }
     for (std::size_t index = first; index < _particles.size(); ++index) {
-        particleCreated.emit(*this, _particles[index]);
+        announceCreated(_particles[index]);
     }
 }
 
@@ -71,7 +119,7 @@ void Emitter::dropDead() {
     }
     _particles.erase(kept, _particles.end());
     for (Particle& particle : dying) {
-        particleDead.emit(*this, particle);
+        announceDead(particle);
         keepSpare(std::move(particle.image));
     }
     dying.clear();

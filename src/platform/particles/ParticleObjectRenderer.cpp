@@ -10,7 +10,7 @@ ParticleObjectRenderer::ParticleObjectRenderer(std::shared_ptr<DisplayObjectCont
                                                ParticleAddMode mode)
     : _container(std::move(container)), _mode(mode) {}
 
-// Its handlers lapse with it, so the emitters need not be told.
+// Its emitters hold it weakly, so they need not be told.
 ParticleObjectRenderer::~ParticleObjectRenderer() = default;
 
 void ParticleObjectRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter) {
@@ -18,10 +18,7 @@ void ParticleObjectRenderer::addEmitter(const std::shared_ptr<Emitter>& emitter)
         return;
     }
     _emitters.push_back(emitter);
-    const std::shared_ptr<ParticleObjectRenderer> self = shared_from_this();
-    emitter->particleCreated.add(self, &ParticleObjectRenderer::particleCreated);
-    emitter->particleDead.add(self, &ParticleObjectRenderer::particleDead);
-    emitter->stepped.add(self, &ParticleObjectRenderer::emitterStepped);
+    emitter->addRenderer(shared_from_this());
 }
 
 void ParticleObjectRenderer::removeEmitter(const Emitter& emitter) {
@@ -29,33 +26,39 @@ void ParticleObjectRenderer::removeEmitter(const Emitter& emitter) {
     if (found == _emitters.end()) {
         return;
     }
-    (*found)->particleCreated.remove(this, &ParticleObjectRenderer::particleCreated);
-    (*found)->particleDead.remove(this, &ParticleObjectRenderer::particleDead);
-    (*found)->stepped.remove(this, &ParticleObjectRenderer::emitterStepped);
+    if (_waitingFor == &emitter) {
+        putWaitingIn();
+    }
+    (*found)->removeRenderer(*this);
     _emitters.erase(found);
 }
 
-void ParticleObjectRenderer::particleCreated(Emitter&, Particle& particle) {
-    if (!_container || !particle.image || particle.image->parent() != nullptr) {
+void ParticleObjectRenderer::particleCreated(Emitter& emitter, Particle& particle) {
+    if (!_container || !particle.image || particle.image->parent() != nullptr ||
+        _waiting.holds(*particle.image)) {
         return;
     }
-    const std::size_t count = _container->numChildren();
-    std::size_t index = count;
-    if (_mode == ParticleAddMode::RandomDepth) {
-        index = count == 0
-                    ? 0
-                    : static_cast<std::size_t>(Random::shared().integer(0, static_cast<int>(count) - 1));
+    if (_waitingFor != &emitter) {
+        putWaitingIn();
+        _waitingFor = &emitter;
     }
-    _container->addChildAt(particle.image, index);
+    _waiting.add(particle.image, depthAmong(_container->numChildren() + _waiting.size()));
 }
 
 void ParticleObjectRenderer::particleDead(Emitter&, Particle& particle) {
-    if (_container && particle.image && particle.image->parent() == _container.get()) {
-        _container->removeChild(*particle.image);
+    if (!_container || !particle.image || _waiting.drop(*particle.image) ||
+        particle.image->parent() != _container.get()) {
+        return;
     }
+    const int index = _container->getChildIndex(*particle.image);
+    _waiting.childLeaving(static_cast<std::size_t>(index));
+    _container->removeChildAt(static_cast<std::size_t>(index));
 }
 
 void ParticleObjectRenderer::emitterStepped(Emitter& emitter) {
+    if (_waitingFor == &emitter) {
+        putWaitingIn();
+    }
     for (const Particle& particle : emitter.particles()) {
         if (DisplayObject* image = particle.image.get()) {
             image->setPosition(particle.x, particle.y);
@@ -64,6 +67,20 @@ void ParticleObjectRenderer::emitterStepped(Emitter& emitter) {
             image->setAlpha(particle.alpha);
         }
     }
+}
+
+std::size_t ParticleObjectRenderer::depthAmong(std::size_t count) const {
+    if (_mode == ParticleAddMode::OnTop || count == 0) {
+        return count;
+    }
+    return static_cast<std::size_t>(Random::shared().integer(0, static_cast<int>(count) - 1));
+}
+
+void ParticleObjectRenderer::putWaitingIn() {
+    if (_container) {
+        _waiting.putInto(*_container);
+    }
+    _waitingFor = nullptr;
 }
 
 }  // namespace platform

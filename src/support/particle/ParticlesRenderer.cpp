@@ -1,11 +1,11 @@
 #include "support/particle/ParticlesRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/core/Ranges.h"
 #include "platform/display/Sprite.h"
-#include "platform/entity/Entity.h"
 #include "platform/physics/PhysicsBodyComponent.h"
 #include "support/particle/ParticleDisplayRenderer.h"
 #include "support/particle/PointParticleEmitter.h"
@@ -19,7 +19,8 @@ constexpr const char* kBodyComponent = "Spatial";
 
 ParticlesRenderer::ParticlesRenderer()
     : _container(std::make_shared<platform::Sprite>()),
-      _renderer(std::make_shared<ParticleDisplayRenderer>(_container)) {
+      _renderer(std::make_shared<ParticleDisplayRenderer>(_container)),
+      _body(kBodyComponent) {
     setDisplayObject(_container);
 }
 
@@ -83,25 +84,36 @@ std::shared_ptr<PointParticleEmitter> ParticlesRenderer::getEmiterByName(std::st
 
 void ParticlesRenderer::onFrame(double frameSeconds) {
     DisplayObjectRenderer::onFrame(frameSeconds);
-    const std::shared_ptr<platform::Entity> owner = entity();
-    const auto body = owner ? owner->component<platform::PhysicsBodyComponent>(kBodyComponent) : nullptr;
+    if (std::all_of(_emitters.begin(), _emitters.end(), [](const auto& e) { return e->idle(); })) {
+        return;
+    }
+    const auto body = _body.get(*this);
     if (!body) {
         return;
     }
     const platform::Point origin = body->position();
-    const double angle = body->rotation() * kRadiansPerDegree;
-    const double cosine = std::cos(angle);
-    const double sine = std::sin(angle);
+    const Heading& heading = headingFor(body->rotation());
     const platform::Point offset = _emitterOffset;
-    const platform::Point at{offset.x * cosine - offset.y * sine + origin.x,
-                             offset.x * sine + offset.y * cosine + origin.y};
+    const platform::Point at{offset.x * heading.cosine - offset.y * heading.sine + origin.x,
+                             offset.x * heading.sine + offset.y * heading.cosine + origin.y};
     // The emitters as they are now, each stepped once: stepping may lead a listener to change the list.
     _stepping.assign(_emitters.begin(), _emitters.end());
     for (const auto& emitter : _stepping) {
-        emitter->setPosition(at);
-        emitter->step();
+        if (!emitter->idle()) {
+            emitter->setPosition(at);
+            emitter->step();
+        }
     }
     _stepping.clear();  // keeps the room, not the emitters
+}
+
+const ParticlesRenderer::Heading& ParticlesRenderer::headingFor(double degrees) {
+    // The same angle gives the same cosine and sine, so they are worked out only when it changes.
+    if (degrees != _heading.degrees) {
+        const double angle = degrees * kRadiansPerDegree;
+        _heading = {degrees, std::cos(angle), std::sin(angle)};
+    }
+    return _heading;
 }
 
 }  // namespace velmorra

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/entity/ComponentLink.h"
 #include "platform/entity/DisplayObjectRenderer.h"
 #include "platform/entity/PropertyReference.h"
 
 namespace platform {
+class PhysicsBodyComponent;
 class Sprite;
 }  // namespace platform
 
@@ -21,7 +24,9 @@ class PointParticleEmitter;
 /// A renderer component that carries particle emitters on an entity's physics body. Its display object
 /// is a container left at the scene's origin, so the particles live in scene pixels; each displayed
 /// frame it moves every emitter to a point fixed on the owner's "Spatial" body and steps it once. An
-/// owner without that body leaves the emitters, and the particles drawn, where they are.
+/// owner without that body leaves the emitters, and the particles drawn, where they are. An idle
+/// emitter (stopped, its particles all gone) is neither moved nor stepped: it has nothing to draw, and
+/// is moved again before the step in which it next makes particles.
 class ParticlesRenderer : public platform::DisplayObjectRenderer {
   public:
     ParticlesRenderer();
@@ -58,11 +63,22 @@ class ParticlesRenderer : public platform::DisplayObjectRenderer {
     void onFrame(double frameSeconds) override;
 
   private:
+    /// A body's heading, degrees, with its cosine and sine.
+    struct Heading {
+        double degrees = std::numeric_limits<double>::quiet_NaN();  ///< never equal, so first worked out
+        double cosine = 1.0;
+        double sine = 0.0;
+    };
+
+    const Heading& headingFor(double degrees);
+
     std::shared_ptr<platform::Sprite> _container;
     std::shared_ptr<ParticleDisplayRenderer> _renderer;
     std::vector<std::shared_ptr<PointParticleEmitter>> _emitters;
     /// The emitters of the step under way, in room kept from frame to frame.
     std::vector<std::shared_ptr<PointParticleEmitter>> _stepping;
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body;
+    Heading _heading;
     platform::Point _emitterOffset;
     platform::PropertyReference _emitterPositionProperty;
     platform::PropertyReference _emitterRotationProperty;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/core/Run.h"
 #include "platform/display/Sprite.h"
 #include "platform/particles/AgeAction.h"
@@ -112,6 +115,82 @@ TEST_F(ParticleObjectRendererTest, PutsANewObjectAmongTheOthersNeverOnTop) {
         emitter->step();
         const auto& newest = emitter->particles().back().image;
         EXPECT_LT(container->getChildIndex(*newest), static_cast<int>(container->numChildren()) - 1);
+    }
+}
+
+/// Hands out a fixed list of counts over and over.
+class CyclingClock : public ParticleClock {
+  public:
+    explicit CyclingClock(std::vector<int> counts) : _counts(std::move(counts)) {}
+    int particlesThisStep() override { return _counts[_step++ % _counts.size()]; }
+
+  private:
+    std::vector<int> _counts;
+    std::size_t _step = 0;
+};
+
+/// The names of a container's children, bottom first.
+std::vector<std::string> childNames(const DisplayObjectContainer& container) {
+    std::vector<std::string> names;
+    for (const auto& child : container.children()) {
+        names.push_back(child->name());
+    }
+    return names;
+}
+
+/// Steps an emitter of several particles a step, some dying in the step they are made in, others
+/// later, each object named in the order made, and gives the container's children after each step.
+/// With `atOnce` its objects go in and out through listeners, each new one at once at a depth drawn
+/// the same way; else the renderer under test places them.
+std::vector<std::vector<std::string>> childrenStepByStep(ParticleAddMode mode, bool atOnce) {
+    Random::shared().seed(11);
+    auto container = std::make_shared<Sprite>();
+    container->addChild(std::make_shared<Sprite>())->setName("other");
+    auto emitter =
+        std::make_shared<Emitter>(std::make_shared<CyclingClock>(std::vector<int>{3, 0, 4, 1, 5, 2}));
+    int made = 0;
+    emitter->addInitializer(std::make_shared<ImageInitializer>([&made] {
+        auto image = std::make_shared<Sprite>();
+        image->setName(std::to_string(made++));
+        return image;
+    }));
+    // Lives of 0 to 4 steps: a quarter die in the step that made them.
+    emitter->addInitializer(std::make_shared<LifeInitializer>(UniformRandom(2, 2)));
+    emitter->addAction(std::make_shared<AgeAction>());
+    emitter->addAction(std::make_shared<DeathAction>());
+
+    auto renderer = std::make_shared<ParticleObjectRenderer>(container, mode);  // held: emitters don't
+    auto listener = std::make_shared<int>(0);
+    if (atOnce) {
+        emitter->particleCreated.add(listener, &made, [&container, mode](Emitter&, Particle& particle) {
+            const int count = static_cast<int>(container->numChildren());
+            const bool onTop = mode == ParticleAddMode::OnTop || count == 0;
+            const int index = onTop ? count : Random::shared().integer(0, count - 1);
+            container->addChildAt(particle.image, static_cast<std::size_t>(index));
+        });
+        emitter->particleDead.add(listener, &container, [&container](Emitter&, Particle& particle) {
+            container->removeChild(*particle.image);
+        });
+    } else {
+        renderer->addEmitter(emitter);
+    }
+    std::vector<std::vector<std::string>> steps;
+    for (int step = 0; step < 60; ++step) {
+        emitter->step();
+        steps.push_back(childNames(*container));
+    }
+    return steps;
+}
+
+TEST(ParticleObjectRendererOrderTest, NewObjectsEndUpWhereTheyWouldHadTheyGoneInAtOnce) {
+    platform::Run run;
+    for (const ParticleAddMode mode : {ParticleAddMode::RandomDepth, ParticleAddMode::OnTop}) {
+        const auto expected = childrenStepByStep(mode, true);
+        const auto placed = childrenStepByStep(mode, false);
+        ASSERT_EQ(placed.size(), expected.size());
+        for (std::size_t step = 0; step < expected.size(); ++step) {
+            ASSERT_EQ(placed[step], expected[step]) << "mode " << static_cast<int>(mode) << ", step " << step;
+        }
     }
 }
 

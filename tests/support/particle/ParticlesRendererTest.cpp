@@ -89,6 +89,22 @@ TEST_F(ParticlesRendererTest, StoppedEmittersRunOutAndStartedOnesPuffAgain) {
     EXPECT_EQ(emitter->particles().size(), 1U);
 }
 
+TEST_F(ParticlesRendererTest, AnEmitterThatRanOutPuffsWhereTheBodyIsWhenStartedAgain) {
+    frame();
+    renderer->stopAllEmiters();
+    for (int i = 0; i < 6; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(emitter->particles().empty());
+    body->setRotation(0);
+    body->setPosition({-40, 300});
+    renderer->startAllEmiters();
+    frame();
+    ASSERT_EQ(emitter->particles().size(), 1U);
+    EXPECT_NEAR(emitter->particles().front().x, -40, 1e-9);
+    EXPECT_NEAR(emitter->particles().front().y, 320, 1e-9);
+}
+
 TEST_F(ParticlesRendererTest, WithoutASpatialBodyNothingMovesOrSteps) {
     frame();
     rocket->removeComponent("Spatial");
