@@ -41,9 +41,10 @@ void tellSubtree(const std::shared_ptr<DisplayObject>& object, std::string_view 
         std::size_t first;
         ~GiveBack() { all.resize(first); }
     } giveBack{first};
+    Event event(type);
     for (std::size_t i = first; i < end; ++i) {
         const std::shared_ptr<DisplayObject> each = all[i];  // a deeper call may move the list
-        Event event(type);
+        event.rewind();
         each->dispatchEvent(event);
     }
 }

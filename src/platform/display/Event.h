@@ -60,6 +60,16 @@ class Event {
     void preventDefault() { _defaultPrevented = true; }
     bool isDefaultPrevented() const { return _defaultPrevented; }
 
+    /// As new again, to be sent once more: for one event told to many objects in turn, whose type name
+    /// would be copied again for each.
+    void rewind() {
+        _propagationStopped = false;
+        _immediateStopped = false;
+        _defaultPrevented = false;
+        _target = nullptr;
+        _currentTarget = nullptr;
+    }
+
   private:
     friend class EventDispatcher;
 
