@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
 
+#include "platform/display/ChildKeys.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Slider.h"
 #include "platform/display/TextField.h"
@@ -17,106 +18,8 @@ namespace {
 
 /// More go-tos than this from one frame's scripts is a loop in the art; the rest are dropped.
 constexpr int kMaxJumpsPerEntry = 64;
-constexpr double kFullTurn = 360.0;
-constexpr double kHalfTurn = 180.0;
 
-struct Pose {
-    double x = 0.0;
-    double y = 0.0;
-    double scaleX = 1.0;
-    double scaleY = 1.0;
-    double rotation = 0.0;
-    double alpha = 1.0;
-    ColorTransform tint;
-    std::optional<std::string_view> text;  // the key's, which the definition keeps
-    friend bool operator==(const Pose&, const Pose&) = default;
-};
-
-std::optional<std::string_view> textOf(const ChildKey& key) {
-    return key.text ? std::optional<std::string_view>(*key.text) : std::nullopt;
-}
-
-Pose poseOf(const ChildKey& key) {
-    return {key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.alpha, key.tint, textOf(key)};
-}
-
-double eased(Easing easing, double t) {
-    switch (easing) {
-        case Easing::In:
-            return t * t;
-        case Easing::Out:
-            return t * (2.0 - t);
-        case Easing::InOut:
-            return t < 0.5 ? 2.0 * t * t : 1.0 - 2.0 * (1.0 - t) * (1.0 - t);
-        case Easing::Linear:
-            break;
-    }
-    return t;
-}
-
-/// The turn from one angle to another: the short way round, plus whole extra turns.
-double turnBetween(double from, double to, int extraTurns) {
-    double delta = std::fmod(to - from, kFullTurn);
-    if (delta > kHalfTurn) {
-        delta -= kFullTurn;
-    } else if (delta < -kHalfTurn) {
-        delta += kFullTurn;
-    }
-    return delta + kFullTurn * extraTurns;
-}
-
-/// The key in force on `frame`: the last one at or before it. The search starts from `hint`, the key of
-/// an earlier frame, when that is not past the frame, since clips mostly move forward.
-std::size_t keyAt(const std::vector<ChildKey>& keys, int frame, std::size_t hint) {
-    std::size_t k = hint < keys.size() && keys[hint].frame <= frame ? hint : 0;
-    while (k + 1 < keys.size() && keys[k + 1].frame <= frame) {
-        ++k;
-    }
-    return k;
-}
-
-/// Whether the pose on `frame` is key k's own, with no tween under way towards the next.
-bool heldAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
-    return !keys[k].tweened || k + 1 >= keys.size() || frame <= keys[k].frame;
-}
-
-/// The frames, first and last, on which a child of the clip lives and key k's own pose is in force
-/// (where it is held). Key 0 holds from the child's first frame, a tweened key only on its own frame,
-/// and the last key to the child's end.
-std::pair<int, int> heldSpan(const ChildDefinition& child, int lastFrame, std::size_t k) {
-    const std::vector<ChildKey>& keys = child.keys;
-    if (keys.empty()) {
-        return {child.firstFrame, lastFrame};
-    }
-    const int from = k == 0 ? child.firstFrame : std::max(keys[k].frame, child.firstFrame);
-    int to = lastFrame;
-    if (k + 1 < keys.size()) {
-        to = std::min(to, keys[k].tweened ? keys[k].frame : keys[k + 1].frame - 1);
-    }
-    return {from, to};
-}
-
-Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
-    const ChildKey& key = keys[k];
-    if (heldAt(keys, k, frame)) {
-        return poseOf(key);
-    }
-    const ChildKey& next = keys[k + 1];
-    const double t = eased(key.easing, static_cast<double>(frame - key.frame) / (next.frame - key.frame));
-    auto mix = [t](double a, double b) { return a + (b - a) * t; };
-    return {mix(key.x, next.x),
-            mix(key.y, next.y),
-            mix(key.scaleX, next.scaleX),
-            mix(key.scaleY, next.scaleY),
-            key.rotation + turnBetween(key.rotation, next.rotation, key.extraTurns) * t,
-            mix(key.alpha, next.alpha),
-            key.tint.mixed(next.tint, t),
-            textOf(key)};
-}
-
-Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
-    return keys.empty() ? Pose{} : poseAt(keys, keyAt(keys, frame, 0), frame);
-}
+using child_keys::Pose;
 
 }  // namespace
 
@@ -237,7 +140,7 @@ void MovieClip::removeFrameScripts(const void* owner) {
 void MovieClip::stepFrame() {
     if (_pendingScript == 0 && _playing && totalFrames() > 1) {
         _frame = _frame >= totalFrames() ? 1 : _frame + 1;
-        layOut();
+        layOutStep();
         _pendingScript = _frame;
     }
     enterFrame();
@@ -350,9 +253,26 @@ void MovieClip::layOut() {
     if (!_definition) {
         return;
     }
+    _placedOn = 0;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         placeSlot(i);
     }
+    _placedOn = _frame;
+}
+
+void MovieClip::layOutStep() {
+    // One frame on from where every child was placed: only those the step changes need placing. Any
+    // other way here (the loop back to frame 1, a step begun inside a layout) places them all.
+    if (!_definition || _frame == 1 || _placedOn != _frame - 1 ||
+        _definition->steps.frames() != totalFrames()) {
+        layOut();
+        return;
+    }
+    _placedOn = 0;
+    for (const std::uint32_t index : _definition->steps.onto(_frame)) {
+        placeSlot(index);
+    }
+    _placedOn = _frame;
 }
 
 void MovieClip::placeSlot(std::size_t index) {
@@ -361,8 +281,7 @@ void MovieClip::placeSlot(std::size_t index) {
         return;  // a frame on which the art holds the child as it stands
     }
     const ChildDefinition& child = *slot.definition;
-    const bool lives = _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child);
-    if (!lives) {
+    if (!_definition->livesOn(child, _frame)) {
         if (slot.object) {
             const auto leaving = std::move(slot.object);
             slot.object = nullptr;
@@ -390,8 +309,8 @@ void MovieClip::placeSlot(std::size_t index) {
     }
     // Only a pose the art changes is applied, so that code may move a child the art leaves still.
     const std::vector<ChildKey>& keys = child.keys;
-    const std::size_t k = keys.empty() ? 0 : keyAt(keys, _frame, slot.key);
-    const bool held = keys.empty() || heldAt(keys, k, _frame);
+    const std::size_t k = keys.empty() ? 0 : child_keys::keyAt(keys, _frame, slot.key);
+    const bool held = keys.empty() || child_keys::heldAt(keys, k, _frame);
     if (held && slot.placed && slot.heldKey == k) {
         return;  // the same key's own pose as last time, already applied
     }
@@ -400,9 +319,10 @@ void MovieClip::placeSlot(std::size_t index) {
     slot.stillFrom = 1;
     slot.stillTo = 0;
     if (held) {
-        std::tie(slot.stillFrom, slot.stillTo) = heldSpan(child, _definition->lastFrameOf(child), k);
+        std::tie(slot.stillFrom, slot.stillTo) =
+            child_keys::heldSpan(child, _definition->lastFrameOf(child), k);
     }
-    const Pose pose = keys.empty() ? Pose{} : poseAt(keys, k, _frame);
+    const Pose pose = keys.empty() ? Pose{} : child_keys::poseAt(keys, k, _frame);
     if (slot.placed && pose == slot.applied) {
         return;
     }
@@ -429,8 +349,8 @@ std::optional<Point> MovieClip::artPosition(std::string_view name) const {
     }
     for (const Slot& slot : _slots) {
         const ChildDefinition& child = *slot.definition;
-        if (child.name == name && _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child)) {
-            const Pose pose = poseAt(child.keys, _frame);
+        if (child.name == name && _definition->livesOn(child, _frame)) {
+            const Pose pose = child_keys::poseAt(child.keys, _frame);
             return Point{pose.x, pose.y};
         }
     }

@@ -98,7 +98,10 @@ class MovieClip : public Sprite {
     void enterFrame();
     void runActions(int frame);
     void runAction(const FrameAction& action);
+    /// Places every child as the current frame has it.
     void layOut();
+    /// The same, after a step one frame on.
+    void layOutStep();
     void placeSlot(std::size_t index);
     std::shared_ptr<DisplayObject> makeChild(const ChildDefinition& child) const;
     int clampFrame(int frame) const;
@@ -108,6 +111,8 @@ class MovieClip : public Sprite {
     std::vector<Slot> _slots;
     std::map<int, Listeners<>> _scripts;
     int _frame = 1;
+    /// The frame on which every child was last placed; 0 while a layout is under way.
+    int _placedOn = 0;
     bool _playing = true;
     /// The frame whose script still has to run: frame 1 before the first step, or a go-to's target.
     int _pendingScript = 1;

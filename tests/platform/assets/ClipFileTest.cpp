@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/assets/AssetError.h"
 #include "platform/assets/ClipCatalogBuilder.h"
 #include "platform/assets/ClipFileReader.h"
@@ -118,6 +121,25 @@ TEST(ClipFile, KeysCarryForwardAndTweenUntilTheLast) {
     EXPECT_DOUBLE_EQ(keys[2].alpha, 0.5);
     EXPECT_DOUBLE_EQ(keys[2].x, -2);
     EXPECT_FALSE(keys[2].tweened);
+}
+
+// Each clip, a mirror too, comes with the children that each frame's step changes.
+TEST(ClipFile, ClipsKnowWhichChildrenEachStepChanges) {
+    const ClipCatalog catalog = parse(R"(<clips><clip name="A" frames="6">
+        <child name="still" symbol="B" x="1"/>
+        <child name="spark" symbol="B" from="3" to="4"/>
+        <child name="swing" symbol="B" rotation="10" ease="linear"><key frame="3" rotation="20" ease="none"/>
+        </child></clip><clip name="AR" mirror="A"/></clips>)");
+    const std::vector<std::vector<std::uint32_t>> changed = {{}, {}, {2}, {1, 2}, {}, {1}, {}};
+    for (const char* name : {"A", "AR"}) {
+        const ClipSteps& steps = catalog.clips.at(name).definition->steps;
+        ASSERT_EQ(steps.frames(), 6) << name;
+        for (int frame = 2; frame <= 6; ++frame) {
+            const auto onto = steps.onto(frame);
+            EXPECT_EQ(std::vector<std::uint32_t>(onto.begin(), onto.end()), changed[frame])
+                << name << " @" << frame;
+        }
+    }
 }
 
 }  // namespace
