@@ -10,11 +10,11 @@ namespace {
 constexpr double kFullTurn = 360.0;
 constexpr double kHalfTurn = 180.0;
 
-std::optional<std::string_view> textOf(const ChildKey& key) {
-    return key.text ? std::optional<std::string_view>(*key.text) : std::nullopt;
+const std::string* textOf(const ChildKey& key) {
+    return key.text ? &*key.text : nullptr;
 }
 
-Pose poseOf(const ChildKey& key) {
+ChildPose poseOf(const ChildKey& key) {
     return {key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.alpha, key.tint, textOf(key)};
 }
 
@@ -58,7 +58,7 @@ std::pair<int, int> heldSpan(const ChildDefinition& child, int lastFrame, std::s
     return {from, to};
 }
 
-Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
+ChildPose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
     const ChildKey& key = keys[k];
     if (heldAt(keys, k, frame)) {
         return poseOf(key);
@@ -76,8 +76,8 @@ Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
             textOf(key)};
 }
 
-Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
-    return keys.empty() ? Pose{} : poseAt(keys, keyAt(keys, frame, 0), frame);
+ChildPose poseAt(const std::vector<ChildKey>& keys, int frame) {
+    return keys.empty() ? ChildPose{} : poseAt(keys, keyAt(keys, frame, 0), frame);
 }
 
 }  // namespace platform::child_keys

@@ -1,30 +1,15 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/display/ChildPose.h"
 #include "platform/display/ClipDefinition.h"
-#include "platform/display/ColorTransform.h"
 
 /// Where a clip's keys put a placed child on a frame: the arithmetic a clip lays its children out by,
 /// and by which a definition's steps are planned.
 namespace platform::child_keys {
-
-/// A child's pose and text as the art gives them on one frame.
-struct Pose {
-    double x = 0.0;
-    double y = 0.0;
-    double scaleX = 1.0;
-    double scaleY = 1.0;
-    double rotation = 0.0;
-    double alpha = 1.0;
-    ColorTransform tint;
-    std::optional<std::string_view> text;  // the key's, which the definition keeps
-    friend bool operator==(const Pose&, const Pose&) = default;
-};
 
 /// The key in force on `frame`: the last one at or before it. The search starts from `hint`, the key of
 /// an earlier frame, when that is not past the frame, since clips mostly move forward.
@@ -47,9 +32,9 @@ inline bool heldAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) 
 std::pair<int, int> heldSpan(const ChildDefinition& child, int lastFrame, std::size_t k);
 
 /// The pose on `frame`, key k being the one in force there.
-Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame);
+ChildPose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame);
 
 /// The pose on `frame`; no keys leave the identity pose.
-Pose poseAt(const std::vector<ChildKey>& keys, int frame);
+ChildPose poseAt(const std::vector<ChildKey>& keys, int frame);
 
 }  // namespace platform::child_keys

@@ -9,26 +9,22 @@ namespace platform {
 
 namespace {
 
-/// One child as the planning walk left it on the frame before.
+/// One child as the art places it on a frame.
 struct Standing {
     bool lives = false;
-    child_keys::Pose pose;
-    std::size_t key = 0;  ///< where the search for the next frame's key starts
+    std::size_t key = 0;  ///< the key in force, where the search on the next frame starts
+    ChildPose pose;
 };
 
-/// Whether stepping onto `frame` changes the child: whether it is born or ends there, or the art gives
-/// it another pose or text than on the frame before. Moves `was` on to the frame.
-bool changesOnto(const ClipDefinition& definition, const ChildDefinition& child, int frame, Standing& was) {
-    const bool lives = definition.livesOn(child, frame);
-    bool changes = lives != was.lives;
-    was.lives = lives;
-    if (lives && !child.keys.empty()) {
-        was.key = child_keys::keyAt(child.keys, frame, was.key);
-        const child_keys::Pose pose = child_keys::poseAt(child.keys, was.key, frame);
-        changes = changes || !(pose == was.pose);
-        was.pose = pose;
+Standing standingOn(const ClipDefinition& definition, const ChildDefinition& child, int frame,
+                    const Standing& before) {
+    Standing now;
+    now.lives = definition.livesOn(child, frame);
+    if (now.lives && !child.keys.empty()) {
+        now.key = child_keys::keyAt(child.keys, frame, before.key);
+        now.pose = child_keys::poseAt(child.keys, now.key, frame);
     }
-    return changes;
+    return now;
 }
 
 }  // namespace
@@ -38,19 +34,35 @@ ClipSteps::ClipSteps(const ClipDefinition& definition) {
     const auto& children = definition.children;
     std::vector<Standing> standing(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
-        changesOnto(definition, children[i], 1, standing[i]);  // where each stands on the first frame
+        standing[i] = standingOn(definition, children[i], 1, standing[i]);
     }
     _starts.reserve(static_cast<std::size_t>(frames) + 1);
     _starts.push_back(0);
     _starts.push_back(0);  // frame 1, reached only by a jump
     for (int frame = 2; frame <= frames; ++frame) {
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (changesOnto(definition, children[i], frame, standing[i])) {
-                _children.push_back(static_cast<std::uint32_t>(i));
+            const Standing now = standingOn(definition, children[i], frame, standing[i]);
+            const Standing& before = standing[i];
+            if (now.lives != before.lives || (now.lives && !(now.pose == before.pose))) {
+                ClipChange change;
+                change.child = static_cast<std::uint32_t>(i);
+                change.moves = now.lives == before.lives;
+                change.held = change.moves && child_keys::heldAt(children[i].keys, now.key, frame);
+                change.key = static_cast<std::uint32_t>(now.key);
+                change.pose = now.pose;
+                _changes.push_back(change);
             }
+            standing[i] = now;
         }
-        _starts.push_back(static_cast<std::uint32_t>(_children.size()));
+        _starts.push_back(static_cast<std::uint32_t>(_changes.size()));
     }
+}
+
+ClipSteps& ClipSteps::operator=(const ClipSteps& other) {
+    if (this != &other) {
+        *this = ClipSteps();
+    }
+    return *this;
 }
 
 }  // namespace platform

@@ -19,8 +19,6 @@ namespace {
 /// More go-tos than this from one frame's scripts is a loop in the art; the rest are dropped.
 constexpr int kMaxJumpsPerEntry = 64;
 
-using child_keys::Pose;
-
 }  // namespace
 
 struct MovieClip::Slot {
@@ -30,7 +28,7 @@ struct MovieClip::Slot {
     const ChildDefinition* definition = nullptr;
     std::shared_ptr<DisplayObject> object;
     bool placed = false;
-    Pose applied;
+    ChildPose applied;
     /// The key in force when the slot was last placed, where the search for the next starts.
     std::size_t key = 0;
     /// The key whose own pose is the one applied, while no tween has moved the child since.
@@ -38,6 +36,40 @@ struct MovieClip::Slot {
     /// The frames on which the art holds the child as `heldKey` put it; empty while it holds none.
     int stillFrom = 1;
     int stillTo = 0;
+
+    /// Notes key k as the one in force, and whether its own pose is held, in a clip of `lastFrame`.
+    void keyInForce(std::size_t k, bool held, int lastFrame) {
+        key = k;
+        heldKey = held ? k : kNoKey;
+        stillFrom = 1;
+        stillTo = 0;
+        if (held) {
+            std::tie(stillFrom, stillTo) = child_keys::heldSpan(*definition, lastFrame, k);
+        }
+    }
+
+    /// Puts the child in `pose` unless that is the one last applied: code may move a child the art
+    /// leaves still.
+    void apply(const ChildPose& pose) {
+        if (placed && pose == applied) {
+            return;
+        }
+        DisplayObject& child = *object;
+        child.setPosition(pose.x, pose.y);
+        child.setScaleX(pose.scaleX);
+        child.setScaleY(pose.scaleY);
+        child.setRotation(pose.rotation);
+        child.setAlpha(pose.alpha);
+        child.setColorTransform(pose.tint);
+        if (pose.text != nullptr && (!placed || applied.text == nullptr || *pose.text != *applied.text)) {
+            // The same field shows the next frame's text: a counter's digit keeps its object.
+            if (auto* text = dynamic_cast<TextField*>(&child)) {
+                text->setText(*pose.text);
+            }
+        }
+        applied = pose;
+        placed = true;
+    }
 };
 
 MovieClip::MovieClip() = default;
@@ -261,16 +293,25 @@ void MovieClip::layOut() {
 }
 
 void MovieClip::layOutStep() {
-    // One frame on from where every child was placed: only those the step changes need placing. Any
-    // other way here (the loop back to frame 1, a step begun inside a layout) places them all.
+    // One frame on from where every child was placed: only what the step changes needs doing. Any other
+    // way here (the loop back to frame 1, a step begun inside a layout) places every child.
     if (!_definition || _frame == 1 || _placedOn != _frame - 1 ||
         _definition->steps.frames() != totalFrames()) {
         layOut();
         return;
     }
     _placedOn = 0;
-    for (const std::uint32_t index : _definition->steps.onto(_frame)) {
-        placeSlot(index);
+    for (const ClipChange& change : _definition->steps.onto(_frame)) {
+        if (_placedOn != 0) {
+            break;  // a listener of a child that came or went laid the clip out anew
+        }
+        Slot& slot = _slots[change.child];
+        if (change.moves && slot.placed && slot.object) {
+            slot.keyInForce(change.key, change.held, _definition->lastFrameOf(*slot.definition));
+            slot.apply(change.pose);
+        } else {
+            placeSlot(change.child);
+        }
     }
     _placedOn = _frame;
 }
@@ -307,40 +348,14 @@ void MovieClip::placeSlot(std::size_t index) {
             return;  // a listener of the addition laid the clip out again
         }
     }
-    // Only a pose the art changes is applied, so that code may move a child the art leaves still.
     const std::vector<ChildKey>& keys = child.keys;
     const std::size_t k = keys.empty() ? 0 : child_keys::keyAt(keys, _frame, slot.key);
     const bool held = keys.empty() || child_keys::heldAt(keys, k, _frame);
     if (held && slot.placed && slot.heldKey == k) {
         return;  // the same key's own pose as last time, already applied
     }
-    slot.key = k;
-    slot.heldKey = held ? k : Slot::kNoKey;
-    slot.stillFrom = 1;
-    slot.stillTo = 0;
-    if (held) {
-        std::tie(slot.stillFrom, slot.stillTo) =
-            child_keys::heldSpan(child, _definition->lastFrameOf(child), k);
-    }
-    const Pose pose = keys.empty() ? Pose{} : child_keys::poseAt(keys, k, _frame);
-    if (slot.placed && pose == slot.applied) {
-        return;
-    }
-    DisplayObject& object = *slot.object;
-    object.setPosition(pose.x, pose.y);
-    object.setScaleX(pose.scaleX);
-    object.setScaleY(pose.scaleY);
-    object.setRotation(pose.rotation);
-    object.setAlpha(pose.alpha);
-    object.setColorTransform(pose.tint);
-    if (pose.text && (!slot.placed || pose.text != slot.applied.text)) {
-        // The same field shows the next frame's text: a counter's digit keeps its object.
-        if (auto* text = dynamic_cast<TextField*>(&object)) {
-            text->setText(std::string(*pose.text));
-        }
-    }
-    slot.applied = pose;
-    slot.placed = true;
+    slot.keyInForce(k, held, _definition->lastFrameOf(child));
+    slot.apply(keys.empty() ? ChildPose{} : child_keys::poseAt(keys, k, _frame));
 }
 
 std::optional<Point> MovieClip::artPosition(std::string_view name) const {
@@ -350,7 +365,7 @@ std::optional<Point> MovieClip::artPosition(std::string_view name) const {
     for (const Slot& slot : _slots) {
         const ChildDefinition& child = *slot.definition;
         if (child.name == name && _definition->livesOn(child, _frame)) {
-            const Pose pose = child_keys::poseAt(child.keys, _frame);
+            const ChildPose pose = child_keys::poseAt(child.keys, _frame);
             return Point{pose.x, pose.y};
         }
     }

@@ -500,7 +500,7 @@ ChildDefinition placed(const char* name, std::vector<ChildKey> keys, int first =
 }
 
 /// Held keys (one repeating the pose before it), tweens (one between equal poses), children born and
-/// ending mid-run, and a text field whose keys change only its text.
+/// ending mid-run, a text field whose keys change only its text, and one that moves on every frame.
 std::shared_ptr<ClipDefinition> busyClip() {
     auto def = clipOf(12);
     ChildKey turn = keyAt(6, 9.0, true);
@@ -525,6 +525,7 @@ std::shared_ptr<ClipDefinition> busyClip() {
     def->children.push_back(placed("flat", {keyAt(2, 7.0, true), keyAt(9, 7.0)}));
     def->children.push_back(placed("late", {}, 7));
     def->children.push_back(placed("early", {keyAt(1, 3.0)}, 1, 2));
+    def->children.push_back(placed("tail", {keyAt(1, 0.0, true), keyAt(12, 110.0)}));
     def->steps = ClipSteps(*def);
     return def;
 }
@@ -550,7 +551,8 @@ std::string shown(const MovieClip& clip) {
 
 // A step places only the children the step changes; a clip put on each frame by a go-to, which places
 // them all, must show the same at every frame: through births, ends, tweens, held keys, jumps from
-// outside and from a script, the loop back to the start, and code that moves or takes away children.
+// outside, from a script and from a child's arrival, the loop back to the start, and code that moves
+// or takes away children.
 TEST_F(MovieClipTest, StepsShowWhatAFullLayoutShows) {
     const auto def = busyClip();
     auto stepped = std::make_shared<MovieClip>(def, nullptr);
@@ -562,8 +564,16 @@ TEST_F(MovieClipTest, StepsShowWhatAFullLayoutShows) {
             stepped->gotoAndPlay(6);
         }
     });
+    // The second time "late" is born, its arrival sends the clip elsewhere in the middle of the step.
+    int lateArrivals = 0;
+    stepped->addEventListener(Event::ADDED, owner, &lateArrivals, [&](Event& event) {
+        const auto* child = dynamic_cast<const DisplayObject*>(event.target());
+        if (child != nullptr && child->name() == "late" && ++lateArrivals == 2) {
+            stepped->gotoAndPlay(2);
+        }
+    });
     stage->addChild(stepped);
-    for (int step = 1; step <= 40; ++step) {
+    for (int step = 1; step <= 50; ++step) {
         if (step == 20) {
             stepped->gotoAndPlay(3);
         }
