@@ -38,8 +38,9 @@ ClipSteps::ClipSteps(const ClipDefinition& definition) {
     }
     _starts.reserve(static_cast<std::size_t>(frames) + 1);
     _starts.push_back(0);
-    _starts.push_back(0);  // frame 1, reached only by a jump
-    for (int frame = 2; frame <= frames; ++frame) {
+    // Frame 2 to the last, then the loop back to frame 1.
+    for (int step = 1; step <= frames; ++step) {
+        const int frame = step % frames + 1;
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Standing now = standingOn(definition, children[i], frame, standing[i]);
             const Standing& before = standing[i];
@@ -49,6 +50,10 @@ ClipSteps::ClipSteps(const ClipDefinition& definition) {
                 change.moves = now.lives == before.lives;
                 change.held = change.moves && child_keys::heldAt(children[i].keys, now.key, frame);
                 change.key = static_cast<std::uint32_t>(now.key);
+                if (change.held) {
+                    change.still =
+                        child_keys::heldSpan(children[i], definition.lastFrameOf(children[i]), now.key);
+                }
                 change.pose = now.pose;
                 _changes.push_back(change);
             }

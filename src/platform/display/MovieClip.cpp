@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "platform/display/ChildKeys.h"
 #include "platform/display/SimpleButton.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// More go-tos than this from one frame's scripts is a loop in the art; the rest are dropped.
 constexpr int kMaxJumpsPerEntry = 64;
+/// A span of frames with none in it.
+constexpr std::pair<int, int> kNoFrames{1, 0};
 
 }  // namespace
 
@@ -34,26 +37,27 @@ struct MovieClip::Slot {
     /// The key whose own pose is the one applied, while no tween has moved the child since.
     std::size_t heldKey = kNoKey;
     /// The frames on which the art holds the child as `heldKey` put it; empty while it holds none.
-    int stillFrom = 1;
-    int stillTo = 0;
+    int stillFrom = kNoFrames.first;
+    int stillTo = kNoFrames.second;
 
-    /// Notes key k as the one in force, and whether its own pose is held, in a clip of `lastFrame`.
-    void keyInForce(std::size_t k, bool held, int lastFrame) {
+    /// Notes key k as the one in force, and whether its own pose is held, on the frames `still` (empty
+    /// when not).
+    void keyInForce(std::size_t k, bool held, std::pair<int, int> still) {
         key = k;
         heldKey = held ? k : kNoKey;
-        stillFrom = 1;
-        stillTo = 0;
-        if (held) {
-            std::tie(stillFrom, stillTo) = child_keys::heldSpan(*definition, lastFrame, k);
-        }
+        std::tie(stillFrom, stillTo) = still;
     }
 
     /// Puts the child in `pose` unless that is the one last applied: code may move a child the art
     /// leaves still.
     void apply(const ChildPose& pose) {
-        if (placed && pose == applied) {
-            return;
+        if (!placed || !(pose == applied)) {
+            put(pose);
         }
+    }
+
+    /// Puts the child in `pose`, another than the one last applied.
+    void put(const ChildPose& pose) {
         DisplayObject& child = *object;
         child.setPosition(pose.x, pose.y);
         child.setScaleX(pose.scaleX);
@@ -86,10 +90,6 @@ MovieClip::MovieClip(std::shared_ptr<const ClipDefinition> definition, SymbolFac
 }
 
 MovieClip::~MovieClip() = default;
-
-int MovieClip::totalFrames() const {
-    return _definition ? std::max(1, _definition->frameCount) : 1;
-}
 
 int MovieClip::clampFrame(int frame) const {
     return std::clamp(frame, 1, totalFrames());
@@ -293,10 +293,10 @@ void MovieClip::layOut() {
 }
 
 void MovieClip::layOutStep() {
-    // One frame on from where every child was placed: only what the step changes needs doing. Any other
-    // way here (the loop back to frame 1, a step begun inside a layout) places every child.
-    if (!_definition || _frame == 1 || _placedOn != _frame - 1 ||
-        _definition->steps.frames() != totalFrames()) {
+    // One frame on from where every child was placed: only what the step changes needs doing. A step
+    // begun inside a layout, or without steps made for the definition, places every child.
+    if (!_definition || _definition->steps.frames() != totalFrames() ||
+        _placedOn != _definition->steps.frameBefore(_frame)) {
         layOut();
         return;
     }
@@ -307,8 +307,9 @@ void MovieClip::layOutStep() {
         }
         Slot& slot = _slots[change.child];
         if (change.moves && slot.placed && slot.object) {
-            slot.keyInForce(change.key, change.held, _definition->lastFrameOf(*slot.definition));
-            slot.apply(change.pose);
+            // Standing on the frame before, the child shows that frame's pose, which this one's is not.
+            slot.keyInForce(change.key, change.held, change.still);
+            slot.put(change.pose);
         } else {
             placeSlot(change.child);
         }
@@ -354,7 +355,8 @@ void MovieClip::placeSlot(std::size_t index) {
     if (held && slot.placed && slot.heldKey == k) {
         return;  // the same key's own pose as last time, already applied
     }
-    slot.keyInForce(k, held, _definition->lastFrameOf(child));
+    slot.keyInForce(k, held,
+                    held ? child_keys::heldSpan(child, _definition->lastFrameOf(child), k) : kNoFrames);
     slot.apply(keys.empty() ? ChildPose{} : child_keys::poseAt(keys, k, _frame));
 }
 

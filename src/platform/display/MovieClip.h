@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,7 +42,7 @@ class MovieClip : public Sprite {
     ~MovieClip() override;
 
     int currentFrame() const { return _frame; }
-    int totalFrames() const;
+    int totalFrames() const { return _definition ? std::max(1, _definition->frameCount) : 1; }
     /// The label on the current frame or the nearest before it; empty when there is none.
     std::string currentLabel() const;
     /// The label standing exactly on the current frame, or empty.

@@ -132,11 +132,11 @@ TEST(ClipFile, ClipsKnowWhatEachStepChanges) {
         <child name="spark" symbol="B" from="3" to="4"/>
         <child name="swing" symbol="B" rotation="10" ease="linear"><key frame="3" rotation="20" ease="none"/>
         </child></clip><clip name="AR" mirror="A"/></clips>)");
-    const std::vector<std::string> changed = {"", "", "2~", "1 2=", "", "1", ""};
+    const std::vector<std::string> changed = {"", "2=", "2~", "1 2=", "", "1", ""};  // frame 1: from 6
     for (const auto& [name, turn] : {std::pair{"A", 15.0}, {"AR", -15.0}}) {
         const ClipSteps& steps = catalog.clips.at(name).definition->steps;
         ASSERT_EQ(steps.frames(), 6) << name;
-        for (int frame = 2; frame <= 6; ++frame) {
+        for (int frame = 1; frame <= 6; ++frame) {
             std::string seen;
             for (const ClipChange& change : steps.onto(frame)) {
                 seen += (seen.empty() ? "" : " ") + std::to_string(change.child);
