@@ -382,8 +382,10 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(const ChildDefinition& child
     switch (child.kind) {
         case ChildKind::Symbol:
             made = symbol(child.symbol);
-            if (auto* nested = dynamic_cast<MovieClip*>(made.get()); nested && !child.startFrame.empty()) {
-                nested->startOn(child.startFrame, child.startPlaying);
+            if (!child.startFrame.empty()) {
+                if (auto* nested = dynamic_cast<MovieClip*>(made.get())) {
+                    nested->startOn(child.startFrame, child.startPlaying);
+                }
             }
             break;
         case ChildKind::Text: {
