@@ -131,8 +131,8 @@ struct ClipDefinition {
     std::map<int, std::vector<FrameAction>> actions;
     /// In depth order, the bottom first.
     std::vector<ChildDefinition> children;
-    /// Which children each frame's step changes, made from the rest once it is whole. Until then, or
-    /// when the frame count no longer matches it, each step lays out every child.
+    /// What each frame's step changes, made from the rest once it is whole. Until then, or when the
+    /// frame count no longer matches it, each step lays out every child.
     ClipSteps steps;
 
     /// The frame of a label, or nothing.
