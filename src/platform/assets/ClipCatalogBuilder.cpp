@@ -520,6 +520,10 @@ ClipCatalog buildClipCatalog(const std::vector<ClipElement>& elements) {
             makeMirror(catalog, symbol, visiting);
         }
     }
+    // Every definition is whole now, mirrors too.
+    for (auto& [name, symbol] : catalog.clips) {
+        symbol.definition->steps = ClipSteps(*symbol.definition);
+    }
     return catalog;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/BlendMode.h"
+#include "platform/display/ClipSteps.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/TextFormat.h"
 
@@ -130,6 +131,9 @@ struct ClipDefinition {
     std::map<int, std::vector<FrameAction>> actions;
     /// In depth order, the bottom first.
     std::vector<ChildDefinition> children;
+    /// What each frame's step changes, made from the rest once it is whole. Until then, or when the
+    /// frame count no longer matches it, each step lays out every child.
+    ClipSteps steps;
 
     /// The frame of a label, or nothing.
     std::optional<int> frameOfLabel(std::string_view label) const {
@@ -139,6 +143,10 @@ struct ClipDefinition {
     /// The last frame of a child's span.
     int lastFrameOf(const ChildDefinition& child) const {
         return child.lastFrame > 0 ? child.lastFrame : frameCount;
+    }
+    /// Whether a child is in the clip on `frame`.
+    bool livesOn(const ChildDefinition& child, int frame) const {
+        return frame >= child.firstFrame && frame <= lastFrameOf(child);
     }
 };
 

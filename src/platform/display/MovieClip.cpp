@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
+#include "platform/display/ChildKeys.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Slider.h"
 #include "platform/display/TextField.h"
@@ -17,106 +19,8 @@ namespace {
 
 /// More go-tos than this from one frame's scripts is a loop in the art; the rest are dropped.
 constexpr int kMaxJumpsPerEntry = 64;
-constexpr double kFullTurn = 360.0;
-constexpr double kHalfTurn = 180.0;
-
-struct Pose {
-    double x = 0.0;
-    double y = 0.0;
-    double scaleX = 1.0;
-    double scaleY = 1.0;
-    double rotation = 0.0;
-    double alpha = 1.0;
-    ColorTransform tint;
-    std::optional<std::string_view> text;  // the key's, which the definition keeps
-    friend bool operator==(const Pose&, const Pose&) = default;
-};
-
-std::optional<std::string_view> textOf(const ChildKey& key) {
-    return key.text ? std::optional<std::string_view>(*key.text) : std::nullopt;
-}
-
-Pose poseOf(const ChildKey& key) {
-    return {key.x, key.y, key.scaleX, key.scaleY, key.rotation, key.alpha, key.tint, textOf(key)};
-}
-
-double eased(Easing easing, double t) {
-    switch (easing) {
-        case Easing::In:
-            return t * t;
-        case Easing::Out:
-            return t * (2.0 - t);
-        case Easing::InOut:
-            return t < 0.5 ? 2.0 * t * t : 1.0 - 2.0 * (1.0 - t) * (1.0 - t);
-        case Easing::Linear:
-            break;
-    }
-    return t;
-}
-
-/// The turn from one angle to another: the short way round, plus whole extra turns.
-double turnBetween(double from, double to, int extraTurns) {
-    double delta = std::fmod(to - from, kFullTurn);
-    if (delta > kHalfTurn) {
-        delta -= kFullTurn;
-    } else if (delta < -kHalfTurn) {
-        delta += kFullTurn;
-    }
-    return delta + kFullTurn * extraTurns;
-}
-
-/// The key in force on `frame`: the last one at or before it. The search starts from `hint`, the key of
-/// an earlier frame, when that is not past the frame, since clips mostly move forward.
-std::size_t keyAt(const std::vector<ChildKey>& keys, int frame, std::size_t hint) {
-    std::size_t k = hint < keys.size() && keys[hint].frame <= frame ? hint : 0;
-    while (k + 1 < keys.size() && keys[k + 1].frame <= frame) {
-        ++k;
-    }
-    return k;
-}
-
-/// Whether the pose on `frame` is key k's own, with no tween under way towards the next.
-bool heldAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
-    return !keys[k].tweened || k + 1 >= keys.size() || frame <= keys[k].frame;
-}
-
-/// The frames, first and last, on which a child of the clip lives and key k's own pose is in force
-/// (where it is held). Key 0 holds from the child's first frame, a tweened key only on its own frame,
-/// and the last key to the child's end.
-std::pair<int, int> heldSpan(const ChildDefinition& child, int lastFrame, std::size_t k) {
-    const std::vector<ChildKey>& keys = child.keys;
-    if (keys.empty()) {
-        return {child.firstFrame, lastFrame};
-    }
-    const int from = k == 0 ? child.firstFrame : std::max(keys[k].frame, child.firstFrame);
-    int to = lastFrame;
-    if (k + 1 < keys.size()) {
-        to = std::min(to, keys[k].tweened ? keys[k].frame : keys[k + 1].frame - 1);
-    }
-    return {from, to};
-}
-
-Pose poseAt(const std::vector<ChildKey>& keys, std::size_t k, int frame) {
-    const ChildKey& key = keys[k];
-    if (heldAt(keys, k, frame)) {
-        return poseOf(key);
-    }
-    const ChildKey& next = keys[k + 1];
-    const double t = eased(key.easing, static_cast<double>(frame - key.frame) / (next.frame - key.frame));
-    auto mix = [t](double a, double b) { return a + (b - a) * t; };
-    return {mix(key.x, next.x),
-            mix(key.y, next.y),
-            mix(key.scaleX, next.scaleX),
-            mix(key.scaleY, next.scaleY),
-            key.rotation + turnBetween(key.rotation, next.rotation, key.extraTurns) * t,
-            mix(key.alpha, next.alpha),
-            key.tint.mixed(next.tint, t),
-            textOf(key)};
-}
-
-Pose poseAt(const std::vector<ChildKey>& keys, int frame) {
-    return keys.empty() ? Pose{} : poseAt(keys, keyAt(keys, frame, 0), frame);
-}
+/// A span of frames with none in it.
+constexpr std::pair<int, int> kNoFrames{1, 0};
 
 }  // namespace
 
@@ -127,14 +31,49 @@ struct MovieClip::Slot {
     const ChildDefinition* definition = nullptr;
     std::shared_ptr<DisplayObject> object;
     bool placed = false;
-    Pose applied;
+    ChildPose applied;
     /// The key in force when the slot was last placed, where the search for the next starts.
     std::size_t key = 0;
     /// The key whose own pose is the one applied, while no tween has moved the child since.
     std::size_t heldKey = kNoKey;
     /// The frames on which the art holds the child as `heldKey` put it; empty while it holds none.
-    int stillFrom = 1;
-    int stillTo = 0;
+    int stillFrom = kNoFrames.first;
+    int stillTo = kNoFrames.second;
+
+    /// Notes key k as the one in force, and whether its own pose is held, on the frames `still` (empty
+    /// when not).
+    void keyInForce(std::size_t k, bool held, std::pair<int, int> still) {
+        key = k;
+        heldKey = held ? k : kNoKey;
+        std::tie(stillFrom, stillTo) = still;
+    }
+
+    /// Puts the child in `pose` unless that is the one last applied: code may move a child the art
+    /// leaves still.
+    void apply(const ChildPose& pose) {
+        if (!placed || !(pose == applied)) {
+            put(pose);
+        }
+    }
+
+    /// Puts the child in `pose`, another than the one last applied.
+    void put(const ChildPose& pose) {
+        DisplayObject& child = *object;
+        child.setPosition(pose.x, pose.y);
+        child.setScaleX(pose.scaleX);
+        child.setScaleY(pose.scaleY);
+        child.setRotation(pose.rotation);
+        child.setAlpha(pose.alpha);
+        child.setColorTransform(pose.tint);
+        if (pose.text != nullptr && (!placed || applied.text == nullptr || *pose.text != *applied.text)) {
+            // The same field shows the next frame's text: a counter's digit keeps its object.
+            if (auto* text = dynamic_cast<TextField*>(&child)) {
+                text->setText(*pose.text);
+            }
+        }
+        applied = pose;
+        placed = true;
+    }
 };
 
 MovieClip::MovieClip() = default;
@@ -151,10 +90,6 @@ MovieClip::MovieClip(std::shared_ptr<const ClipDefinition> definition, SymbolFac
 }
 
 MovieClip::~MovieClip() = default;
-
-int MovieClip::totalFrames() const {
-    return _definition ? std::max(1, _definition->frameCount) : 1;
-}
 
 int MovieClip::clampFrame(int frame) const {
     return std::clamp(frame, 1, totalFrames());
@@ -237,7 +172,7 @@ void MovieClip::removeFrameScripts(const void* owner) {
 void MovieClip::stepFrame() {
     if (_pendingScript == 0 && _playing && totalFrames() > 1) {
         _frame = _frame >= totalFrames() ? 1 : _frame + 1;
-        layOut();
+        layOutStep();
         _pendingScript = _frame;
     }
     enterFrame();
@@ -350,9 +285,36 @@ void MovieClip::layOut() {
     if (!_definition) {
         return;
     }
+    _placedOn = 0;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         placeSlot(i);
     }
+    _placedOn = _frame;
+}
+
+void MovieClip::layOutStep() {
+    // One frame on from where every child was placed: only what the step changes needs doing. A step
+    // begun inside a layout, or without steps made for the definition, places every child.
+    if (!_definition || _definition->steps.frames() != totalFrames() ||
+        _placedOn != _definition->steps.frameBefore(_frame)) {
+        layOut();
+        return;
+    }
+    _placedOn = 0;
+    for (const ClipChange& change : _definition->steps.onto(_frame)) {
+        if (_placedOn != 0) {
+            break;  // a listener of a child that came or went laid the clip out anew
+        }
+        Slot& slot = _slots[change.child];
+        if (change.moves && slot.placed && slot.object) {
+            // Standing on the frame before, the child shows that frame's pose, which this one's is not.
+            slot.keyInForce(change.key, change.held, change.still);
+            slot.put(change.pose);
+        } else {
+            placeSlot(change.child);
+        }
+    }
+    _placedOn = _frame;
 }
 
 void MovieClip::placeSlot(std::size_t index) {
@@ -361,8 +323,7 @@ void MovieClip::placeSlot(std::size_t index) {
         return;  // a frame on which the art holds the child as it stands
     }
     const ChildDefinition& child = *slot.definition;
-    const bool lives = _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child);
-    if (!lives) {
+    if (!_definition->livesOn(child, _frame)) {
         if (slot.object) {
             const auto leaving = std::move(slot.object);
             slot.object = nullptr;
@@ -388,39 +349,15 @@ void MovieClip::placeSlot(std::size_t index) {
             return;  // a listener of the addition laid the clip out again
         }
     }
-    // Only a pose the art changes is applied, so that code may move a child the art leaves still.
     const std::vector<ChildKey>& keys = child.keys;
-    const std::size_t k = keys.empty() ? 0 : keyAt(keys, _frame, slot.key);
-    const bool held = keys.empty() || heldAt(keys, k, _frame);
+    const std::size_t k = keys.empty() ? 0 : child_keys::keyAt(keys, _frame, slot.key);
+    const bool held = keys.empty() || child_keys::heldAt(keys, k, _frame);
     if (held && slot.placed && slot.heldKey == k) {
         return;  // the same key's own pose as last time, already applied
     }
-    slot.key = k;
-    slot.heldKey = held ? k : Slot::kNoKey;
-    slot.stillFrom = 1;
-    slot.stillTo = 0;
-    if (held) {
-        std::tie(slot.stillFrom, slot.stillTo) = heldSpan(child, _definition->lastFrameOf(child), k);
-    }
-    const Pose pose = keys.empty() ? Pose{} : poseAt(keys, k, _frame);
-    if (slot.placed && pose == slot.applied) {
-        return;
-    }
-    DisplayObject& object = *slot.object;
-    object.setPosition(pose.x, pose.y);
-    object.setScaleX(pose.scaleX);
-    object.setScaleY(pose.scaleY);
-    object.setRotation(pose.rotation);
-    object.setAlpha(pose.alpha);
-    object.setColorTransform(pose.tint);
-    if (pose.text && (!slot.placed || pose.text != slot.applied.text)) {
-        // The same field shows the next frame's text: a counter's digit keeps its object.
-        if (auto* text = dynamic_cast<TextField*>(&object)) {
-            text->setText(std::string(*pose.text));
-        }
-    }
-    slot.applied = pose;
-    slot.placed = true;
+    slot.keyInForce(k, held,
+                    held ? child_keys::heldSpan(child, _definition->lastFrameOf(child), k) : kNoFrames);
+    slot.apply(keys.empty() ? ChildPose{} : child_keys::poseAt(keys, k, _frame));
 }
 
 std::optional<Point> MovieClip::artPosition(std::string_view name) const {
@@ -429,8 +366,8 @@ std::optional<Point> MovieClip::artPosition(std::string_view name) const {
     }
     for (const Slot& slot : _slots) {
         const ChildDefinition& child = *slot.definition;
-        if (child.name == name && _frame >= child.firstFrame && _frame <= _definition->lastFrameOf(child)) {
-            const Pose pose = poseAt(child.keys, _frame);
+        if (child.name == name && _definition->livesOn(child, _frame)) {
+            const ChildPose pose = child_keys::poseAt(child.keys, _frame);
             return Point{pose.x, pose.y};
         }
     }
@@ -445,8 +382,10 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(const ChildDefinition& child
     switch (child.kind) {
         case ChildKind::Symbol:
             made = symbol(child.symbol);
-            if (auto* nested = dynamic_cast<MovieClip*>(made.get()); nested && !child.startFrame.empty()) {
-                nested->startOn(child.startFrame, child.startPlaying);
+            if (!child.startFrame.empty()) {
+                if (auto* nested = dynamic_cast<MovieClip*>(made.get())) {
+                    nested->startOn(child.startFrame, child.startPlaying);
+                }
             }
             break;
         case ChildKind::Text: {

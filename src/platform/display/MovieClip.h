@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,7 +42,7 @@ class MovieClip : public Sprite {
     ~MovieClip() override;
 
     int currentFrame() const { return _frame; }
-    int totalFrames() const;
+    int totalFrames() const { return _definition ? std::max(1, _definition->frameCount) : 1; }
     /// The label on the current frame or the nearest before it; empty when there is none.
     std::string currentLabel() const;
     /// The label standing exactly on the current frame, or empty.
@@ -98,7 +99,10 @@ class MovieClip : public Sprite {
     void enterFrame();
     void runActions(int frame);
     void runAction(const FrameAction& action);
+    /// Places every child as the current frame has it.
     void layOut();
+    /// The same, after a step one frame on.
+    void layOutStep();
     void placeSlot(std::size_t index);
     std::shared_ptr<DisplayObject> makeChild(const ChildDefinition& child) const;
     int clampFrame(int frame) const;
@@ -108,6 +112,8 @@ class MovieClip : public Sprite {
     std::vector<Slot> _slots;
     std::map<int, Listeners<>> _scripts;
     int _frame = 1;
+    /// The frame on which every child was last placed; 0 while a layout is under way.
+    int _placedOn = 0;
     bool _playing = true;
     /// The frame whose script still has to run: frame 1 before the first step, or a go-to's target.
     int _pendingScript = 1;

@@ -75,9 +75,25 @@ void stepTree(DisplayObject& object, const Stage& stage, std::uint64_t seen, Pen
 /// on the way.
 bool stepChildren(const DisplayObjectContainer& container, const Stage& stage, std::uint64_t seen,
                   Pending& pending) {
+    const auto& children = container.children();
+    if (children.empty()) {
+        return true;
+    }
+    if (stage.detachments() != seen && container.stage() != &stage) {
+        return false;  // the container's own step took it off the display
+    }
+    // Nothing runs before the first child that does not rest, so the resting ones before it are passed
+    // by where they stand; the list keeps the rest.
+    std::size_t next = 0;
+    while (next < children.size() && children[next]->restsInStep()) {
+        ++next;
+    }
+    if (next == children.size()) {
+        return true;
+    }
     const std::size_t first = pending.size();
-    for (const auto& child : container.children()) {
-        pending.push_back(child.get());
+    for (; next < children.size(); ++next) {
+        pending.push_back(children[next].get());
     }
     const std::size_t end = pending.size();
     const std::uint64_t stamp = container.childrenStamp();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/assets/AssetError.h"
 #include "platform/assets/ClipCatalogBuilder.h"
 #include "platform/assets/ClipFileReader.h"
@@ -118,6 +122,30 @@ TEST(ClipFile, KeysCarryForwardAndTweenUntilTheLast) {
     EXPECT_DOUBLE_EQ(keys[2].alpha, 0.5);
     EXPECT_DOUBLE_EQ(keys[2].x, -2);
     EXPECT_FALSE(keys[2].tweened);
+}
+
+// Each clip, a mirror too, comes with what each frame's step changes: children born or ending (a
+// number alone), held on a new key (=) or tweened (~), with the pose the mirror flips.
+TEST(ClipFile, ClipsKnowWhatEachStepChanges) {
+    const ClipCatalog catalog = parse(R"(<clips><clip name="A" frames="6">
+        <child name="still" symbol="B" x="1"/>
+        <child name="spark" symbol="B" from="3" to="4"/>
+        <child name="swing" symbol="B" rotation="10" ease="linear"><key frame="3" rotation="20" ease="none"/>
+        </child></clip><clip name="AR" mirror="A"/></clips>)");
+    const std::vector<std::string> changed = {"", "2=", "2~", "1 2=", "", "1", ""};  // frame 1: from 6
+    for (const auto& [name, turn] : {std::pair{"A", 15.0}, {"AR", -15.0}}) {
+        const ClipSteps& steps = catalog.clips.at(name).definition->steps;
+        ASSERT_EQ(steps.frames(), 6) << name;
+        for (int frame = 1; frame <= 6; ++frame) {
+            std::string seen;
+            for (const ClipChange& change : steps.onto(frame)) {
+                seen += (seen.empty() ? "" : " ") + std::to_string(change.child);
+                seen += change.moves ? (change.held ? "=" : "~") : "";
+            }
+            EXPECT_EQ(seen, changed[frame]) << name << " @" << frame;
+        }
+        EXPECT_DOUBLE_EQ(steps.onto(2)[0].pose.rotation, turn) << name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "DisplayFixture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
 using namespace platform;
 
@@ -475,4 +477,119 @@ TEST_F(MovieClipTest, AClipPlayedByAnotherClipsScriptStepsFromWhereTheWalkIs) {
     stage->advance();
     EXPECT_EQ(before->currentFrame(), 2);
     EXPECT_EQ(after->currentFrame(), 3);
+}
+
+namespace {
+
+ChildKey keyAt(int frame, double x, bool tweened = false) {
+    ChildKey key;
+    key.frame = frame;
+    key.x = x;
+    key.tweened = tweened;
+    return key;
+}
+
+ChildDefinition placed(const char* name, std::vector<ChildKey> keys, int first = 1, int last = 0) {
+    ChildDefinition child;
+    child.kind = ChildKind::Marker;
+    child.name = name;
+    child.keys = std::move(keys);
+    child.firstFrame = first;
+    child.lastFrame = last;
+    return child;
+}
+
+/// Held keys (one repeating the pose before it), tweens (one between equal poses), children born and
+/// ending mid-run, a text field whose keys change only its text, and one that moves on every frame.
+std::shared_ptr<ClipDefinition> busyClip() {
+    auto def = clipOf(12);
+    ChildKey turn = keyAt(6, 9.0, true);
+    turn.y = 2.0;
+    turn.rotation = 30.0;
+    turn.easing = Easing::InOut;
+    turn.extraTurns = 1;
+    ChildKey faded = keyAt(10, 0.0);
+    faded.rotation = -170.0;
+    faded.alpha = 0.5;
+    faded.tint = ColorTransform::tint(0xFF0000, 0.5);
+    def->children.push_back(placed("base", {keyAt(1, 5.0), keyAt(4, 5.0), turn, faded}));
+    ChildDefinition label = placed("label", {});
+    label.kind = ChildKind::Text;
+    for (const auto& [frame, text] : {std::pair{1, "a"}, {3, "b"}, {5, "b"}, {8, "c"}}) {
+        ChildKey key = keyAt(frame, 0.0, frame == 5);
+        key.text = text;
+        label.keys.push_back(key);
+    }
+    def->children.push_back(label);
+    def->children.push_back(placed("spark", {keyAt(1, 0.0, true), keyAt(5, 40.0)}, 3, 5));
+    def->children.push_back(placed("flat", {keyAt(2, 7.0, true), keyAt(9, 7.0)}));
+    def->children.push_back(placed("late", {}, 7));
+    def->children.push_back(placed("early", {keyAt(1, 3.0)}, 1, 2));
+    def->children.push_back(placed("tail", {keyAt(1, 0.0, true), keyAt(12, 110.0)}));
+    def->steps = ClipSteps(*def);
+    return def;
+}
+
+/// Every child of the clip, in depth order, with its whole pose and text.
+std::string shown(const MovieClip& clip) {
+    std::ostringstream out;
+    out.precision(17);
+    for (const auto& child : clip.children()) {
+        const ColorTransform& tint = child->colorTransform();
+        out << child->name() << " " << child->x() << "," << child->y() << " " << child->scaleX() << "x"
+            << child->scaleY() << " r" << child->rotation() << " a" << child->alpha() << " t"
+            << tint.redMultiplier << "/" << tint.redOffset << "/" << tint.alphaMultiplier;
+        if (const auto* text = dynamic_cast<const TextField*>(child.get())) {
+            out << " '" << text->text() << "'";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace
+
+// A step places only the children the step changes; a clip put on each frame by a go-to, which places
+// them all, must show the same at every frame: through births, ends, tweens, held keys, jumps from
+// outside, from a script and from a child's arrival, the loop back to the start, and code that moves
+// or takes away children.
+TEST_F(MovieClipTest, StepsShowWhatAFullLayoutShows) {
+    const auto def = busyClip();
+    auto stepped = std::make_shared<MovieClip>(def, nullptr);
+    auto jumped = std::make_shared<MovieClip>(def, nullptr);
+    auto owner = std::make_shared<Recorder>();
+    bool jumpedBack = false;
+    stepped->addFrameScript(9, owner, &jumpedBack, [&] {
+        if (!std::exchange(jumpedBack, true)) {
+            stepped->gotoAndPlay(6);
+        }
+    });
+    // The second time "late" is born, its arrival sends the clip elsewhere in the middle of the step.
+    int lateArrivals = 0;
+    stepped->addEventListener(Event::ADDED, owner, &lateArrivals, [&](Event& event) {
+        const auto* child = dynamic_cast<const DisplayObject*>(event.target());
+        if (child != nullptr && child->name() == "late" && ++lateArrivals == 2) {
+            stepped->gotoAndPlay(2);
+        }
+    });
+    stage->addChild(stepped);
+    for (int step = 1; step <= 50; ++step) {
+        if (step == 20) {
+            stepped->gotoAndPlay(3);
+        }
+        stage->advance();
+        jumped->gotoAndStop(stepped->currentFrame());
+        ASSERT_EQ(shown(*stepped), shown(*jumped))
+            << "step " << step << ", frame " << stepped->currentFrame();
+        // What code does to the children, it does to both clips.
+        for (MovieClip* clip : {stepped.get(), jumped.get()}) {
+            if (step == 3) {
+                clip->getChildByName("flat")->setX(70.0);  // the art gives it the same pose throughout
+                clip->getChildByName("base")->setY(-4.0);  // held here, tweened later
+            }
+            if (step == 4) {
+                clip->removeChild(*clip->getChildByName("spark"));
+            }
+        }
+    }
 }
