@@ -28,22 +28,22 @@ void Level::setLevel(std::string stage) {
 }
 
 std::int32_t Level::segmentAt(double height) const {
-    const BgBuilder& stages = BgBuilder::instance();
-    const double sky = stages.getHeight(SKY);
-    if (level() == SKY) {
+    const StageId stage = FlightStage::id();
+    const double sky = BgBuilder::getHeight(StageId::Sky);
+    if (stage == StageId::Sky) {
         return platform::toInt32(kSegmentsPerStage * height / sky);
     }
-    if (level() == SPACE) {
-        const double space = stages.getHeight(SPACE);
+    if (stage == StageId::Space) {
+        const double space = BgBuilder::getHeight(StageId::Space);
         return SPACE_FIRST + platform::toInt32(kSegmentsPerStage * (height - sky) / (space - sky));
     }
-    return MARS_FIRST + platform::toInt32(kSegmentsPerStage * height / stages.getHeight(MARS));
+    return MARS_FIRST + platform::toInt32(kSegmentsPerStage * height / BgBuilder::getHeight(StageId::Mars));
 }
 
 std::int32_t Level::decorSegmentAt(double height) const {
-    if (level() == SPACE) {
+    if (FlightStage::inSpace()) {
         return SPACE_FIRST +
-               platform::toInt32(kSegmentsPerStage * height / BgBuilder::instance().getHeight(SPACE));
+               platform::toInt32(kSegmentsPerStage * height / BgBuilder::getHeight(StageId::Space));
     }
     return segmentAt(height);
 }
@@ -57,8 +57,7 @@ std::shared_ptr<LevelPartData> Level::getPart(std::int32_t n, bool quiet) {
     if (slot) {
         return slot;
     }
-    const auto& defined = definedSegments(level());
-    if (std::find(defined.begin(), defined.end(), n) != defined.end()) {
+    if (hasTable(n, definedSegments(FlightStage::id()))) {
         slot = buildPart(n);
         return slot;
     }
@@ -66,12 +65,20 @@ std::shared_ptr<LevelPartData> Level::getPart(std::int32_t n, bool quiet) {
 }
 
 std::shared_ptr<LevelPartData> Level::returnLastPart(std::int32_t n) {
+    const auto& defined = definedSegments(FlightStage::id());
     for (std::int32_t k = n - 1; k >= 0; --k) {
-        if (auto found = getPart(k, true)) {
-            return found;
+        if (hasTable(k, defined)) {
+            return getPart(k, true);
         }
     }
     return nullptr;
+}
+
+bool Level::hasTable(std::int32_t n, const std::vector<std::int32_t>& defined) const {
+    if (static_cast<std::size_t>(n) < partsList.size() && partsList[static_cast<std::size_t>(n)]) {
+        return true;
+    }
+    return std::binary_search(defined.begin(), defined.end(), n);
 }
 
 void Level::clear() {

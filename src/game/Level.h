@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/LevelPartData.h"
+#include "game/components/forRocket/FlightStage.h"
 
 namespace velmorra {
 
@@ -49,10 +50,15 @@ class Level {
 
     /// Segments with a table of their own in a stage, rising.
     static const std::vector<std::int32_t>& definedSegments(const std::string& stage);
+    static const std::vector<std::int32_t>& definedSegments(StageId stage);
     /// Segment `n`'s tables as the world data gives them.
     static std::shared_ptr<LevelPartData> buildPart(std::int32_t n);
 
   private:
+    /// Whether segment `n` ends a walk down: its table is made, or it is among the current stage's
+    /// `defined` segments.
+    bool hasTable(std::int32_t n, const std::vector<std::int32_t>& defined) const;
+
     std::vector<std::shared_ptr<LevelPartData>> partsList;
 };
 

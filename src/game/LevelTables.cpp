@@ -233,13 +233,17 @@ std::vector<std::int32_t> segmentsBetween(std::int32_t first, std::int32_t last)
 }  // namespace
 
 const std::vector<std::int32_t>& Level::definedSegments(const std::string& stage) {
+    return definedSegments(FlightStage::idOf(stage));
+}
+
+const std::vector<std::int32_t>& Level::definedSegments(StageId stage) {
     static const std::vector<std::int32_t> sky = segmentsBetween(SKY_FIRST, SPACE_FIRST);
     static const std::vector<std::int32_t> space = segmentsBetween(SPACE_FIRST, MARS_FIRST);
     static const std::vector<std::int32_t> mars = segmentsBetween(MARS_FIRST, AFTER_MARS);
-    if (stage == SKY) {
+    if (stage == StageId::Sky) {
         return sky;
     }
-    return stage == SPACE ? space : mars;
+    return stage == StageId::Space ? space : mars;
 }
 
 std::shared_ptr<LevelPartData> Level::buildPart(std::int32_t n) {

@@ -112,11 +112,6 @@ void showRecord() {
     }
 }
 
-double moneyStat(double defaultValue) {
-    const auto parts = PartsManager::instance();
-    return parts ? parts->getStat(PartStats::MONEY, defaultValue) : defaultValue;
-}
-
 }  // namespace
 
 GameStatistic::GameStatistic() {
@@ -187,6 +182,11 @@ double GameStatistic::chMaxHeight(double old, double height) {
     const double feet = platform::toInt32(height);
     send(_channels.moneyForHeight, feet - old);
     return feet;
+}
+
+double GameStatistic::moneyStat(double defaultValue) const {
+    const auto parts = PartsManager::instance();
+    return parts ? parts->getStat(_money, defaultValue) : defaultValue;
 }
 
 double GameStatistic::chMoneyForHeight(double old, double feet) {

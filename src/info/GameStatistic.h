@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "info/parts/PartStats.h"
+#include "info/parts/StatTotals.h"
 #include "upg_ach_game/player/Statistic.h"
 
 namespace velmorra {
@@ -81,8 +83,11 @@ class GameStatistic : public Statistic {
   private:
     double checkAceH(double old, double height) const;
     double checkGoodWeatherH(double old, double height) const;
+    /// The installed parts' money stat, which the flight's earnings are multiplied by every tick.
+    double moneyStat(double defaultValue) const;
 
     Channels _channels;
+    StatTotals::Reader _money{PartStats::MONEY};
     /// The tick count, held only in a transformed form.
     std::uint32_t _realtime = 0;
 };

@@ -68,9 +68,9 @@ std::vector<std::string> marsTiles() {
 
 BgBuilder::BgBuilder() {
     const platform::Point tile{kTileWidth, kTileHeight};
-    _stages[kSky] = {kSkyHeight, skyTiles(), tile, makeCheckpoints(kSkyCheckpoints)};
-    _stages[kSpace] = {kSpaceHeight, {}, {}, makeCheckpoints(kSpaceCheckpoints)};
-    _stages[kMars] = {kMarsHeight, marsTiles(), tile, {}};
+    _stages[kSky] = {skyTiles(), tile, makeCheckpoints(kSkyCheckpoints)};
+    _stages[kSpace] = {{}, {}, makeCheckpoints(kSpaceCheckpoints)};
+    _stages[kMars] = {marsTiles(), tile, {}};
 }
 
 BgBuilder::~BgBuilder() = default;
@@ -85,8 +85,21 @@ const BgBuilder::StageData* BgBuilder::find(std::string_view stage) const {
 }
 
 std::int32_t BgBuilder::getHeight(std::string_view stage) const {
-    const StageData* data = find(stage);
-    return data != nullptr ? data->height : 0;
+    return getHeight(FlightStage::idOf(stage));
+}
+
+std::int32_t BgBuilder::getHeight(StageId stage) {
+    switch (stage) {
+        case StageId::Sky:
+            return kSkyHeight;
+        case StageId::Space:
+            return kSpaceHeight;
+        case StageId::Mars:
+            return kMarsHeight;
+        case StageId::None:
+            break;
+    }
+    return 0;
 }
 
 const std::vector<std::string>& BgBuilder::getImages(std::string_view stage) const {
@@ -108,11 +121,15 @@ const BgBuilder::Checkpoints& BgBuilder::getCheckpoints(std::string_view stage) 
 
 // Space starts where the sky ends; the sky and Mars start at the ground.
 double BgBuilder::getHeightBarPos(std::string_view stage, double h) const {
-    if (stage == kSpace) {
-        const double foot = getHeight(kSky);
-        return (h - foot) / (getHeight(kSpace) - foot);
+    return getHeightBarPos(FlightStage::idOf(stage), h);
+}
+
+double BgBuilder::getHeightBarPos(StageId stage, double h) {
+    if (stage == StageId::Space) {
+        const double foot = getHeight(StageId::Sky);
+        return (h - foot) / (getHeight(StageId::Space) - foot);
     }
-    if (stage == kSky || stage == kMars) {
+    if (stage == StageId::Sky || stage == StageId::Mars) {
         return h / getHeight(stage);
     }
     return 0.0;

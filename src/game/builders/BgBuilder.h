@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/components/forRocket/FlightStage.h"
 #include "platform/core/Geometry.h"
 
 namespace velmorra {
@@ -32,6 +33,8 @@ class BgBuilder {
 
     /// The stage's height in px; 0 for a name that is no stage.
     std::int32_t getHeight(std::string_view stage) const;
+    /// The same by the stage's number, for the checks made every tick.
+    static std::int32_t getHeight(StageId stage);
     /// The stage's background tile symbols, bottom tile first; empty for a stage without tiles.
     const std::vector<std::string>& getImages(std::string_view stage) const;
     /// One tile's width and height in px; zero for a stage without tiles.
@@ -41,10 +44,10 @@ class BgBuilder {
     /// How far through `stage` the altitude `h` (px) lies: 0 at the stage's foot, 1 at its top, and
     /// beyond either end for an altitude outside it; 0 for a name that is no stage.
     double getHeightBarPos(std::string_view stage, double h) const;
+    static double getHeightBarPos(StageId stage, double h);
 
   private:
     struct StageData {
-        std::int32_t height = 0;
         std::vector<std::string> images;
         platform::Point size;
         Checkpoints checkpoints;

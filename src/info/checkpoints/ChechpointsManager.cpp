@@ -5,18 +5,22 @@
 namespace velmorra {
 
 ChechpointsManager::List* ChechpointsManager::getCheckpoints(const std::string& stage) {
-    if (!_checkpoints) {
+    return getCheckpoints(FlightStage::idOf(stage));
+}
+
+ChechpointsManager::List* ChechpointsManager::getCheckpoints(StageId stage) {
+    if (!_checkpoints || stage == StageId::None) {
         return nullptr;
     }
-    const auto found = _checkpoints->find(stage);
-    return found == _checkpoints->end() ? nullptr : &found->second;
+    // The lists follow the stages' numbers, from the sky's.
+    return &(*_checkpoints)[static_cast<std::size_t>(stage) - static_cast<std::size_t>(StageId::Sky)];
 }
 
 void ChechpointsManager::clearCheckpoints() {
     if (!_checkpoints) {
         return;
     }
-    for (auto& [stage, list] : *_checkpoints) {
+    for (const List& list : *_checkpoints) {
         for (const auto& checkpoint : list) {
             checkpoint->clear();
         }
@@ -32,7 +36,7 @@ void ChechpointsManager::load() {
     const BgBuilder& world = BgBuilder::instance();
     _checkpoints.emplace();
     for (const char* stage : {SKY, SPACE, MARS}) {
-        (*_checkpoints)[stage] = world.getCheckpoints(stage);
+        *getCheckpoints(stage) = world.getCheckpoints(stage);
     }
 }
 

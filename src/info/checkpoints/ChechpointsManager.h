@@ -1,11 +1,12 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/components/forRocket/FlightStage.h"
 #include "info/checkpoints/Checkpoint.h"
 
 namespace velmorra {
@@ -27,6 +28,8 @@ class ChechpointsManager {
     /// The live list of the stage; null for a stage with none, and between `deleteCheckpoints` and
     /// `load`.
     List* getCheckpoints(const std::string& stage);
+    /// The same by the stage's number, as the flight asks every tick.
+    List* getCheckpoints(StageId stage);
     /// Takes every mark off the height bar; the checkpoints stay pending.
     void clearCheckpoints();
     void deleteCheckpoints();
@@ -34,7 +37,9 @@ class ChechpointsManager {
     void save() const {}
 
   private:
-    std::optional<std::map<std::string, List>> _checkpoints;
+    /// Sky, space and Mars, in the order of their numbers.
+    using Lists = std::array<List, 3>;
+    std::optional<Lists> _checkpoints;
 };
 
 }  // namespace velmorra

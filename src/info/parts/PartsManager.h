@@ -59,6 +59,10 @@ class PartsManager {
 
     /// The raw total, or the default when there is none (or it is 0).
     double getStat(const std::string& stat, double defaultValue = 0.0) const;
+    /// The same through a reader, for a stat asked for every tick.
+    double getStat(const StatTotals::Reader& stat, double defaultValue = 0.0) const {
+        return stat.total(_totalStats).value_or(defaultValue);
+    }
     /// The derived value of the total, or the default unchanged when there is none.
     double getStatValue(const std::string& stat, double defaultValue = 0.0) const;
     /// Every raw total some part, upgrade, achievement or challenge gives.

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace velmorra {
 
@@ -40,15 +41,36 @@ class StatTotals {
 
     /// The total, or nothing when no source gives the stat anything or the sum is 0.
     std::optional<double> total(const std::string& stat) const;
+    /// Changes at every change to the contributions, to a stamp no totals had before, so totals with
+    /// one stamp hold the same contributions; empty totals that never changed all have 0.
+    std::uint64_t stamp() const { return _stamp; }
     /// Every stat that some source gives, with its total (0 where the contributions cancel out).
     const std::map<std::string, double>& totals() const;
 
+    /// One stat's total for a caller that asks for it again and again: `reader.total(totals)` gives
+    /// `totals.total(stat)`, looking the stat up by name only when the totals changed since the last
+    /// reading.
+    class Reader {
+      public:
+        explicit Reader(std::string stat) : _stat(std::move(stat)) {}
+        std::optional<double> total(const StatTotals& totals) const;
+
+      private:
+        std::string _stat;
+        /// Before the first reading, the answer for totals that never changed.
+        mutable std::uint64_t _stamp = 0;
+        mutable std::optional<double> _total;
+    };
+
   private:
     void rebuild() const;
+    /// A new stamp, after a change.
+    void restamp();
 
     std::map<Source, std::map<std::string, double>> _contributions;
     mutable std::map<std::string, double> _sums;
     mutable bool _stale = false;
+    std::uint64_t _stamp = 0;
 };
 
 }  // namespace velmorra

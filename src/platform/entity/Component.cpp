@@ -39,13 +39,13 @@ void Component::registerNow() {
     _registered = true;
     const std::shared_ptr<Component> self = shared_from_this();
     ProcessManager& processes = ProcessManager::instance();
-    if (auto ticked = std::dynamic_pointer_cast<Ticked>(self)) {
-        _asTicked = ticked.get();
-        processes.addTicked(ticked);
+    if (Ticked* ticked = asTicked()) {
+        _asTicked = ticked;
+        processes.addTicked(std::shared_ptr<Ticked>(self, ticked));
     }
-    if (auto framed = std::dynamic_pointer_cast<Framed>(self)) {
-        _asFramed = framed.get();
-        processes.addFramed(framed);
+    if (Framed* framed = asFramed()) {
+        _asFramed = framed;
+        processes.addFramed(std::shared_ptr<Framed>(self, framed));
     }
     onAdd();
 }

@@ -20,10 +20,9 @@ class Entity;
 ///
 /// A component is registered when it is on an initialized entity: when the entity is initialized (in
 /// the order components were added) or, later, at once when it is added. Registration joins the process
-/// manager when the component is also `Ticked` or `Framed` (see TickedComponent and FrameComponent),
-/// then calls `onAdd`; removal calls `onRemove`, then leaves the process manager. After each change to a
-/// registered entity's set of components, every registered component of it hears `onReset`, so that
-/// links to siblings can be looked up again.
+/// manager when the component is a TickedComponent or a FrameComponent, then calls `onAdd`; removal calls
+/// `onRemove`, then leaves the process manager. After each change to a registered entity's set of components,
+/// every registered component of it hears `onReset`, so that links to siblings can be looked up again.
 ///
 /// A component may remove itself, another component or its whole entity from any of its hooks or
 /// handlers: the caller keeps it alive until the call returns.
@@ -100,6 +99,10 @@ class Component : public std::enable_shared_from_this<Component> {
     void registerNow();
     void unregisterNow();
     void reset() { onReset(); }
+    /// Itself as the process manager calls it, if it is called at all: TickedComponent and
+    /// FrameComponent say so, which spares a cast at every registration.
+    virtual Ticked* asTicked() { return nullptr; }
+    virtual Framed* asFramed() { return nullptr; }
     /// Tells its entity, if any, that what references to its properties find has changed.
     void noteExposed();
 
@@ -120,10 +123,15 @@ class TickedComponent : public Component, public Ticked {
     double tickPriority() const override { return _priority; }
 
   private:
+    Ticked* asTicked() final { return this; }
+
     double _priority;
 };
 
 /// A component the process manager calls once per displayed frame while it is registered.
-class FrameComponent : public Component, public Framed {};
+class FrameComponent : public Component, public Framed {
+  private:
+    Framed* asFramed() final { return this; }
+};
 
 }  // namespace platform

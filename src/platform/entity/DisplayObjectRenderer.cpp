@@ -66,13 +66,11 @@ void DisplayObjectRenderer::show() {
 }
 
 void DisplayObjectRenderer::updatePose() {
-    if (const std::shared_ptr<Entity> owner = entity()) {
-        if (const auto read = _positionRef.read<Point>(*owner)) {
-            setPosition(*read);
-        }
-        if (const auto read = _rotationRef.read<double>(*owner)) {
-            _rotation = *read;
-        }
+    if (const auto read = _positionRef.read<Point>(*this)) {
+        setPosition(*read);
+    }
+    if (const auto read = _rotationRef.read<double>(*this)) {
+        _rotation = *read;
     }
     if (!_object) {
         return;

@@ -144,10 +144,15 @@ void Entity::noteLookupChange() {
 }
 
 void Entity::resetAll() {
-    const std::vector<Slot> current = _components;
-    for (const Slot& slot : current) {
-        if (slot.component->isRegistered() && slot.component->entity().get() == this) {
-            slot.component->reset();
+    // The components as they are now: a hook may add or remove others. Only they are needed, not names.
+    std::vector<std::shared_ptr<Component>> current;
+    current.reserve(_components.size());
+    for (const Slot& slot : _components) {
+        current.push_back(slot.component);
+    }
+    for (const auto& component : current) {
+        if (component->isRegistered() && component->entity().get() == this) {
+            component->reset();
         }
     }
 }

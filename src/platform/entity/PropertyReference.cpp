@@ -31,6 +31,8 @@ PropertyReference::Resolved PropertyReference::resolve(const Entity& owner) cons
         // The component has gone, and its property with it: look again.
     }
     std::shared_ptr<Component> target = owner.component(_component);
+    // What a holder noted was found on another entity, or before a change.
+    _holderStamp = 0;
     _resolved = target ? target->_properties.findAny(_property) : nullptr;
     _resolvedComponent = target;
     _resolvedOwner = &owner;
@@ -47,6 +49,22 @@ const PropertyBase* PropertyReference::resolveForReading(const Entity& owner) co
         return _resolved;
     }
     return resolve(owner).property;
+}
+
+const PropertyBase* PropertyReference::resolveFor(const Component& holder) const {
+    if (empty()) {
+        // Nothing to find, whatever the holder's entity.
+        _holderStamp = holder.lookupStamp();
+        return nullptr;
+    }
+    const std::shared_ptr<Entity> owner = holder.entity();
+    if (!owner) {
+        return nullptr;
+    }
+    // A holder on an entity has that entity's stamp, which changes whenever the property might move.
+    const PropertyBase* found = resolveForReading(*owner);
+    _holderStamp = holder.lookupStamp();
+    return found;
 }
 
 }  // namespace platform

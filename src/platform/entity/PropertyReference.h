@@ -33,6 +33,17 @@ class PropertyReference {
         }
         return std::nullopt;
     }
+    /// The value on the entity that `holder` is on, or nothing as above or while it is on none. This
+    /// is the read a renderer makes every frame: while the holder's look-up stamp is the one of the
+    /// last reading, the property found then still stands, and the entity is not even looked at.
+    template <class T>
+    std::optional<T> read(const Component& holder) const {
+        const PropertyBase* property = _holderStamp == holder.lookupStamp() ? _resolved : resolveFor(holder);
+        if (const auto* found = property != nullptr ? property->as<T>() : nullptr) {
+            return found->get();
+        }
+        return std::nullopt;
+    }
     /// False, changing nothing, when there is no writable property of that type at the path.
     template <class T>
     bool write(const Entity& owner, const T& value) const {
@@ -53,6 +64,8 @@ class PropertyReference {
     /// The same property without a share of its component: renderers read positions many times a
     /// frame, and a getter leaves its component where it is, on its entity, which holds it.
     const PropertyBase* resolveForReading(const Entity& owner) const;
+    /// The same on the holder's entity, noting the holder's stamp while it is on one.
+    const PropertyBase* resolveFor(const Component& holder) const;
 
     std::string _path;
     std::string _component;
@@ -61,6 +74,9 @@ class PropertyReference {
     mutable std::weak_ptr<Component> _resolvedComponent;
     mutable const PropertyBase* _resolved = nullptr;
     mutable std::uint64_t _stamp = 0;
+    /// The holder's stamp at the last reading through it, while what was found then is still what
+    /// `_resolved` holds; 0 is no component's.
+    mutable std::uint64_t _holderStamp = 0;
 };
 
 }  // namespace platform

@@ -97,6 +97,8 @@ class PhysicsBodyComponent : public Component, public BodyOwner {
     /// A force in newtons at a world point in px, acting during the next step.
     void applyForce(Point force, Point worldPointPx);
     void applyForceToCenter(Point force);
+    /// Whether its world is in the middle of a step, when changes to the body must wait.
+    bool spaceLocked() const;
 
   protected:
     void onAdd() override;
@@ -127,7 +129,6 @@ class PhysicsBodyComponent : public Component, public BodyOwner {
         }
         change(*this, *_body);
     }
-    bool spaceLocked() const;
     void later(Change change);
     void bodyMade(PhysBody& body);
     void buildShapes(PhysBody& body);

@@ -207,5 +207,33 @@ TEST_F(Parts, DamagedInstalledIdsInstallTheDefault) {
     EXPECT_EQ(parts().misc()[0]->id(), "pt_miscpushEngine");
 }
 
+TEST_F(Parts, AStatReaderGivesWhatALookUpGivesThroughChangesAndLoads) {
+    const std::vector<std::string> names = {PartStats::ARMOR, PartStats::FUEL_COST, PartStats::HP,
+                                            PartStats::MONEY, PartStats::WEIGHT_MOD};
+    std::vector<StatTotals::Reader> readers;
+    for (const auto& name : names) {
+        readers.emplace_back(name);
+    }
+    const auto agree = [&](const char* when) {
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            EXPECT_EQ(parts().getStat(readers[k], -1), parts().getStat(names[k], -1)) << names[k] << when;
+        }
+    };
+    agree(" at first");
+    parts().install(part("head", "pt_head3"));
+    agree(" after an install");
+    parts().install(part("engines", "pt_engines3"));
+    parts().uninstall(part("head", "pt_head3"));
+    agree(" after an uninstall");
+    giveMoney(1e6);
+    profile().upgrades->list().front()->purchase();
+    agree(" after a purchase");
+    profile().save();
+    launch();
+    agree(" in the next profile");
+    parts().installDefault(PartTypes::ENGINES);
+    agree(" after the default came back");
+}
+
 }  // namespace
 }  // namespace velmorra

@@ -85,4 +85,36 @@ TEST(PropertyReference, OneReferenceReadsEachOwnerItIsGivenAndFollowsARemovedCom
     EXPECT_EQ(position.read<Point>(*a), (Point{1, 1}));
 }
 
+TEST(PropertyReference, AHolderReadsItsOwnEntityAcrossEveryChangeToWhatItFinds) {
+    platform::Run run;
+    auto a = Entity::create();
+    auto b = Entity::create();
+    auto holder = std::make_shared<Component>();
+    a->addComponent(holder, "Render");
+    a->addComponent(std::make_shared<Body>(Point{1, 1}), "Spatial");
+    b->addComponent(std::make_shared<Body>(Point{2, 2}), "Spatial");
+    const PropertyReference position("@Spatial.position");
+    const PropertyReference rotation("@Spatial.rotation");
+    EXPECT_EQ(position.read<Point>(*holder), (Point{1, 1}));
+    EXPECT_EQ(position.read<Point>(*holder), (Point{1, 1})) << "read again from what was found";
+
+    EXPECT_EQ(position.read<Point>(*b), (Point{2, 2})) << "a read of another entity";
+    EXPECT_EQ(position.read<Point>(*holder), (Point{1, 1})) << "leaves the holder's own";
+
+    a->removeComponent("Spatial");
+    EXPECT_FALSE(position.read<Point>(*holder).has_value()) << "its entity lost the component";
+    auto replacement = std::make_shared<Body>(Point{-1, -2});
+    a->addComponent(replacement, "Spatial");
+    EXPECT_EQ(position.read<Point>(*holder), (Point{-1, -2})) << "a replacement";
+    EXPECT_EQ(rotation.read<double>(*holder), 90.0);
+    replacement->exposeRotation(45.0);
+    EXPECT_EQ(rotation.read<double>(*holder), 45.0) << "a property exposed again";
+
+    a->removeComponent("Render");
+    EXPECT_FALSE(position.read<Point>(*holder).has_value()) << "on no entity";
+    b->addComponent(holder, "Render");
+    EXPECT_EQ(position.read<Point>(*holder), (Point{2, 2})) << "moved to another entity";
+    EXPECT_FALSE(PropertyReference().read<Point>(*holder).has_value()) << "the empty path";
+}
+
 }  // namespace

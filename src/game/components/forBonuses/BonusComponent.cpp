@@ -42,12 +42,16 @@ void BonusComponent::onRemove() {
 }
 
 void BonusComponent::onTick(double /*tickSeconds*/) {
+    // A rocket without a magnet pulls nothing: no place need be read.
+    const Magnet& pull = magnet();
+    if (pull.radius <= 0.0) {
+        return;
+    }
     const auto rocket = rocketBody().get();
     const auto body = _body.get(*this);
     if (!rocket || !body) {
         return;
     }
-    const Magnet& pull = magnet();
     const platform::Point toRocket = rocket->position() - body->position();
     // Most pick-ups are far off: a side of the way as long as the reach puts the rocket out of it.
     if (std::abs(toRocket.x) >= pull.radius || std::abs(toRocket.y) >= pull.radius) {

@@ -1,5 +1,7 @@
 #include "game/components/forObjects/AiBgDecorComponent.h"
 
+#include <optional>
+
 #include "game/Level.h"
 #include "game/components/forObjects/WorldPlaces.h"
 #include "platform/core/Numbers.h"
@@ -30,24 +32,43 @@ AiBgDecorComponent::Grid::Cell AiBgDecorComponent::cellOf(platform::Point local)
     return {platform::toInt32(x / _partSize), platform::toInt32(y / _partSize)};
 }
 
+std::shared_ptr<platform::DisplayObjectContainer> AiBgDecorComponent::layerContainer(
+    const platform::DisplayObjectRenderer& render) {
+    const std::shared_ptr<platform::DisplayObject>& shown = render.displayObject();
+    // While the container last found lives, an object at its address is that container.
+    if (auto container = _container.lock(); container && shown.get() == _containerObject) {
+        return container;
+    }
+    auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(shown);
+    if (container) {
+        // Kept for taking the cells off at removal, too.
+        _container = container;
+        _containerObject = shown.get();
+    }
+    return container;
+}
+
 void AiBgDecorComponent::onFrame(double) {
     const auto render = _render.get(*this);
-    const auto container =
-        render ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(render->displayObject())
-               : nullptr;
+    const auto container = render ? layerContainer(*render) : nullptr;
     if (!container) {
         return;
     }
-    _container = container;
     const platform::Point camera = WorldPlaces::camera();
-    const std::int32_t segment = Level::instance().decorSegmentAt(-camera.y);
-    _grid.moveTo(
-        cellOf(camera - render->position()), [&](Grid::Cell cell) { return fill(cell, segment, *container); },
-        [&container](Grid::Cell, const Bitmaps& bitmaps) {
-            for (const auto& bitmap : bitmaps) {
-                container->removeChild(*bitmap);
-            }
-        });
+    // The segment matters only to cells filled now, which is seldom.
+    std::optional<std::int32_t> segment;
+    const auto fillCell = [&](Grid::Cell cell) {
+        if (!segment) {
+            segment = Level::instance().decorSegmentAt(-camera.y);
+        }
+        return fill(cell, *segment, *container);
+    };
+    _grid.moveTo(cellOf(camera - render->position()), fillCell,
+                 [&container](Grid::Cell, const Bitmaps& bitmaps) {
+                     for (const auto& bitmap : bitmaps) {
+                         container->removeChild(*bitmap);
+                     }
+                 });
 }
 
 AiBgDecorComponent::Bitmaps AiBgDecorComponent::fill(Grid::Cell cell, std::int32_t segment,

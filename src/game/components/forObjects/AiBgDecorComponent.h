@@ -11,6 +11,7 @@
 
 namespace platform {
 class Bitmap;
+class DisplayObject;
 class DisplayObjectContainer;
 class DisplayObjectRenderer;
 }  // namespace platform
@@ -45,6 +46,9 @@ class AiBgDecorComponent final : public platform::FrameComponent {
 
   private:
     Bitmaps fill(Grid::Cell cell, std::int32_t segment, platform::DisplayObjectContainer& container) const;
+    /// The renderer's object as the layer's container, cast only when the renderer shows another one.
+    std::shared_ptr<platform::DisplayObjectContainer> layerContainer(
+        const platform::DisplayObjectRenderer& render);
 
     std::string _dictionaryName;
     double _partSize;
@@ -52,6 +56,8 @@ class AiBgDecorComponent final : public platform::FrameComponent {
     double _minX, _maxX, _minY, _maxY;
     Grid _grid;
     std::weak_ptr<platform::DisplayObjectContainer> _container;
+    /// The renderer's object that `_container` was found as; only compared, never followed.
+    const platform::DisplayObject* _containerObject = nullptr;
     platform::SiblingLink<platform::DisplayObjectRenderer> _render{"Img"};
 };
 

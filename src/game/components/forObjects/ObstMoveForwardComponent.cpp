@@ -8,7 +8,7 @@
 namespace velmorra {
 
 void ObstMoveForwardComponent::onTick(double) {
-    if (auto body = sibling<platform::PhysicsBodyComponent>("Spatial")) {
+    if (auto body = _body.get(*this)) {
         const double r = body->rotation() * Tools::TO_RADIANS;
         body->setLinearVelocity(body->linearVelocity() +
                                 platform::Point{_speed * std::cos(r), _speed * std::sin(r)});

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -16,6 +21,7 @@ class ObstMoveForwardComponent final : public platform::TickedComponent {
 
   private:
     double _speed;
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 
 }  // namespace velmorra

@@ -71,12 +71,13 @@ void ObstacleEngineComponent::onTick(double) {
         straighten(*body);
     }
     const platform::Point lift{0.0, -power};
-    if (const auto space = body->space(); space && space->locked()) {
+    if (body->spaceLocked()) {
         platform::ProcessManager::instance().schedule(
             body, 0.0, [lift](platform::PhysicsBodyComponent& later) { _applyForce(lift, later); });
         return;
     }
-    _applyForce(lift, *body);
+    // The link found the body on this live entity, so it is on one; without a body it takes nothing.
+    body->applyForceToCenter(lift);
 }
 
 void ObstacleEngineComponent::straighten(platform::PhysicsBodyComponent& body) const {

@@ -8,8 +8,7 @@ namespace velmorra {
 AirResistanceComponent::AirResistanceComponent(double resist) : TickedComponent(0.0), _resist(resist) {}
 
 void AirResistanceComponent::onTick(double /*tickSeconds*/) {
-    const auto owner = entity();
-    const auto body = owner ? owner->component<platform::PhysicsBodyComponent>("Spatial") : nullptr;
+    const auto body = _body.get(*this);
     if (!body) {
         return;
     }

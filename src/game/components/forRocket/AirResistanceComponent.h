@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -19,6 +24,9 @@ class AirResistanceComponent : public platform::TickedComponent {
     /// Share of the speed kept per tick when climbing straight up (or in every direction in space).
     double _resist;
     bool _inSpace = false;
+
+  private:
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 
 }  // namespace velmorra

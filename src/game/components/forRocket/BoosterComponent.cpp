@@ -81,7 +81,7 @@ void BoosterComponent::onTick(double /*tickSeconds*/) {
         owner->send(GameEvent::BOOSETRS_OVER);
         return;
     }
-    if (auto body = owner->component<platform::PhysicsBodyComponent>("Spatial")) {
+    if (auto body = _body.get(*this)) {
         applyThrust(*body, _power);
     }
     if (_heat >= _maxHeat) {

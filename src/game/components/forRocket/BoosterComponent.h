@@ -6,10 +6,12 @@
 
 #include "game/components/forRocket/FireParticles.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class MovieClip;
-}
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -83,6 +85,7 @@ class BoosterComponent : public platform::TickedComponent {
     std::vector<std::shared_ptr<platform::MovieClip>> _flames;
     FireParticles _particles;
     std::shared_ptr<SoundHandler> _sound;
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 
 }  // namespace velmorra

@@ -65,17 +65,15 @@ void EngineComponent::onTick(double /*tickSeconds*/) {
         return;
     }
     if (_isWorking) {
-        if (auto body = owner->component<platform::PhysicsBodyComponent>("Spatial")) {
+        if (auto body = _body.get(*this)) {
             update(*body);
         }
     }
 }
 
 void EngineComponent::update(platform::PhysicsBodyComponent& body) {
-    if (const auto owner = entity()) {
-        if (auto hp = owner->component<HPComponent>("HP")) {
-            hp->autoRepair();
-        }
+    if (auto hp = _hp.get(*this)) {
+        hp->autoRepair();
     }
     setFuel(_fuel - (FlightStage::inSpace() ? _spaceCost : _fuelCost));
     if (_fuel <= 0.0) {

@@ -7,6 +7,7 @@
 
 #include "game/components/forRocket/FireParticles.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class DisplayObject;
@@ -16,6 +17,7 @@ class PhysicsBodyComponent;
 
 namespace velmorra {
 
+class HPComponent;
 class SoundHandler;
 
 /// The rocket's main engine, "Engine" on "Rocket". Each burning tick it spends fuel, pushes the rocket
@@ -100,6 +102,9 @@ class EngineComponent : public platform::TickedComponent {
   private:
     void update(platform::PhysicsBodyComponent& body);
     void push(platform::PhysicsBodyComponent& body);
+
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
+    platform::SiblingLink<HPComponent> _hp{"HP"};
 };
 
 }  // namespace velmorra

@@ -23,7 +23,7 @@ void GravitationRocketComponent::applyGravity(platform::PhysicsBodyComponent& bo
 }
 
 void GravitationRocketComponent::onTick(double /*tickSeconds*/) {
-    const auto body = lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    const auto body = _rocket.get();
     if (!body) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class PhysicsBodyComponent;
@@ -32,6 +33,9 @@ class GravitationRocketComponent : public platform::TickedComponent {
     /// Bottom and top of the band, px of height: the sky's top when made, and DELTA above it.
     std::int32_t minHeight;
     std::int32_t maxHeight;
+
+  private:
+    platform::ComponentLink<platform::PhysicsBodyComponent> _rocket{"Rocket", "Spatial"};
 };
 
 }  // namespace velmorra

@@ -44,11 +44,7 @@ void RocketControllerComponent::onRemove() {
 }
 
 void RocketControllerComponent::onTick(double /*tickSeconds*/) {
-    const auto owner = entity();
-    if (!owner) {
-        return;
-    }
-    const auto body = owner->component<platform::PhysicsBodyComponent>("Spatial");
+    const auto body = _body.get(*this);
     if (!body) {
         return;
     }
@@ -68,7 +64,7 @@ void RocketControllerComponent::onTick(double /*tickSeconds*/) {
         w = 0.0;
     }
     body->setAngularVelocity(w);
-    drive(*owner, pointerMode, pointerDistance);
+    drive(pointerMode, pointerDistance);
     body->setRotation(r);
 }
 
@@ -110,8 +106,8 @@ double RocketControllerComponent::turnByPointer(double& r) const {
     return distance;
 }
 
-void RocketControllerComponent::drive(platform::Entity& owner, bool pointerMode, double pointerDistance) {
-    const auto engine = owner.component<EngineComponent>("Engine");
+void RocketControllerComponent::drive(bool pointerMode, double pointerDistance) {
+    const auto engine = _engine.get(*this);
     if (!engine) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
 
 namespace platform {
 class DisplayObject;
@@ -10,6 +11,8 @@ class PhysicsBodyComponent;
 }  // namespace platform
 
 namespace velmorra {
+
+class EngineComponent;
 
 /// "Controller" on "Rocket": each tick turns the rocket by the LEFT and RIGHT keys (a direct change of
 /// its rotation, twice as fast in space), damps its spin, and asks the current "Engine" for thrust
@@ -38,7 +41,10 @@ class RocketControllerComponent : public platform::TickedComponent {
     double turnByKeys(double rotation) const;
     /// Turns toward the pointer; gives the pointer's distance from the rocket, px (NaN without one).
     double turnByPointer(double& rotation) const;
-    void drive(platform::Entity& owner, bool pointerMode, double pointerDistance);
+    void drive(bool pointerMode, double pointerDistance);
+
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
+    platform::SiblingLink<EngineComponent> _engine{"Engine"};
 };
 
 }  // namespace velmorra

@@ -67,7 +67,7 @@ void WindComponent::onTick(double /*tickSeconds*/) {
         --_delay;
         return;
     }
-    const auto body = lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
+    const auto body = _rocket.get();
     if (!body || body->position().y > LOW_Y) {
         return;
     }
@@ -79,7 +79,7 @@ void WindComponent::onTick(double /*tickSeconds*/) {
     }
     if (_duration > 0) {
         --_duration;
-        blow();
+        blow(*body);
     } else {
         WindArrowsComponent::hide();
         _delay = drawTicks(DELAY_MOD) + MIN_DELAY;
@@ -112,17 +112,13 @@ void WindComponent::startGust(double y) {
     _delay = -1;
 }
 
-void WindComponent::blow() {
+void WindComponent::blow(platform::PhysicsBodyComponent& body) {
     if (power == 0) {
         return;
     }
-    const auto body = lookup<platform::PhysicsBodyComponent>("Rocket", "Spatial");
-    if (!body) {
-        return;
-    }
-    double nose = Tools::modifyAngle(body->rotation() - kQuarterTurn);
+    double nose = Tools::modifyAngle(body.rotation() - kQuarterTurn);
     nose += nose < 0 ? power : -power;
-    body->setRotation(nose + kQuarterTurn);
+    body.setRotation(nose + kQuarterTurn);
 }
 
 }  // namespace velmorra

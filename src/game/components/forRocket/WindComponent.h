@@ -3,6 +3,11 @@
 #include <cstdint>
 
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -50,7 +55,7 @@ class WindComponent : public platform::TickedComponent {
 
   private:
     void startGust(double y);
-    void blow();
+    void blow(platform::PhysicsBodyComponent& body);
 
     /// Ticks to wait before the next gust; 0 when one is due; -1 while one blows.
     std::int32_t _delay = 120;
@@ -58,6 +63,7 @@ class WindComponent : public platform::TickedComponent {
     std::int32_t _duration = 0;
     double _minPower = 0;
     double _maxPower = 0;
+    platform::ComponentLink<platform::PhysicsBodyComponent> _rocket{"Rocket", "Spatial"};
 };
 
 }  // namespace velmorra

@@ -5,6 +5,7 @@
 #include "game/Level.h"
 #include "game/builders/BgBuilder.h"
 #include "game/builders/GameBuilder.h"
+#include "game/components/forRocket/FlightStage.h"
 #include "game/components/gameHelpers/LibraryClip.h"
 #include "game/components/gui/UIComponent.h"
 #include "game/components/misc/ShowLinesComponent.h"
@@ -39,7 +40,7 @@ void HeightAnsStatisticComponent::onTick(double) {
     GameStatistic& stats = _profile.statistic();
     const GameStatistic::Channels& channels = stats.channels();
     stats.send(channels.height, altitudeFt);
-    if (Level::instance().level() == Level::SKY) {
+    if (FlightStage::id() == StageId::Sky) {
         stats.send(channels.speed, -body->linearVelocity().y);
     }
     stats.send(channels.time, 1);
@@ -55,8 +56,8 @@ void HeightAnsStatisticComponent::onTick(double) {
 }
 
 void HeightAnsStatisticComponent::payCheckpoint(std::int32_t altitudePx) {
-    const std::string& stage = Level::instance().level();
-    if (stage != Level::SKY && stage != Level::SPACE) {
+    const StageId stage = FlightStage::id();
+    if (stage != StageId::Sky && stage != StageId::Space) {
         return;
     }
     const auto& checkpoints = _profile.info().checkpt;
@@ -76,7 +77,7 @@ void HeightAnsStatisticComponent::payCheckpoint(std::int32_t altitudePx) {
         }
     }
     SoundManager::instance().add("lib.sounds.HeightCheckpointSnd", SoundManager::SFX);
-    checkpoint->reached(stage);
+    checkpoint->reached(FlightStage::current());
     pending->erase(pending->begin());
     if (const auto lines = _lines.get()) {
         lines->selectNextCheckpoint();
@@ -87,16 +88,15 @@ void HeightAnsStatisticComponent::checkStageTransfer(std::int32_t altitudePx) {
     if (GameBuilder::state()._changing) {
         return;
     }
-    const std::string& stage = Level::instance().level();
-    const BgBuilder& stages = BgBuilder::instance();
-    if (stage == Level::SKY) {
-        if (altitudePx > stages.getHeight(Level::SKY)) {
+    const StageId stage = FlightStage::id();
+    if (stage == StageId::Sky) {
+        if (altitudePx > BgBuilder::getHeight(StageId::Sky)) {
             GameBuilder::switchStageTo(Level::SPACE);
         }
-    } else if (stage == Level::SPACE) {
-        if (altitudePx < stages.getHeight(Level::SKY)) {
+    } else if (stage == StageId::Space) {
+        if (altitudePx < BgBuilder::getHeight(StageId::Sky)) {
             GameBuilder::switchStageTo(Level::SKY);
-        } else if (altitudePx > stages.getHeight(Level::SPACE)) {
+        } else if (altitudePx > BgBuilder::getHeight(StageId::Space)) {
             GameBuilder::switchStageTo(Level::MARS);
         }
     }

@@ -36,7 +36,7 @@ std::shared_ptr<platform::MovieClip> makeClip(const char* symbol) {
 
 double scaleY(double heightPx) {
     return UIComponent::HEIGHT_BOTTOM -
-           UIComponent::HEIGHT_SIZE * BgBuilder::instance().getHeightBarPos(FlightStage::current(), heightPx);
+           UIComponent::HEIGHT_SIZE * BgBuilder::getHeightBarPos(FlightStage::id(), heightPx);
 }
 }  // namespace
 

@@ -31,15 +31,13 @@ bool CameraComponent::headOffset(platform::Point bodyCentre, double rotationDegr
     const double angle = rotationDegrees * kRadiansPerDegree;
     // The point (0, localY) turned with the body, relative to its origin.
     const platform::Point turned{-localY * std::sin(angle), localY * std::cos(angle)};
-    const auto body = sibling<platform::PhysicsBodyComponent>("Spatial");
-    const platform::Point origin = body->position();
+    const platform::Point origin = _body.get(*this)->position();
     offset = {origin.x + turned.x - bodyCentre.x, origin.y + turned.y - bodyCentre.y};
     return true;
 }
 
 void CameraComponent::onTick(double) {
-    const auto owner = entity();
-    const auto body = owner ? owner->component<platform::PhysicsBodyComponent>("Spatial") : nullptr;
+    const auto body = _body.get(*this);
     const auto scene = platform::Scene::current();
     if (!body || !scene) {
         return;
@@ -79,7 +77,9 @@ void CameraComponent::onTick(double) {
     _position = pos;
     if (ready) {
         moveToHead = false;
-        owner->send(GameEvent::CAMERA_READY);
+        if (const auto owner = entity()) {
+            owner->send(GameEvent::CAMERA_READY);
+        }
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/entity/Component.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -35,6 +40,7 @@ class CameraComponent : public platform::TickedComponent {
     /// The head's point minus the body's centre, in world pixels; false when the head clip is missing.
     bool headOffset(platform::Point bodyCentre, double rotationDegrees, platform::Point& offset) const;
 
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
     platform::Point _position;
     double _progress = 0;
 };

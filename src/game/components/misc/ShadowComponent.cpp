@@ -19,7 +19,7 @@ ShadowComponent::ShadowComponent() {
 
 void ShadowComponent::onFrame(double frameSeconds) {
     DisplayContainerRenderer::onFrame(frameSeconds);
-    const auto body = sibling<platform::PhysicsBodyComponent>("Spatial");
+    const auto body = _body.get(*this);
     if (!body) {
         return;
     }
@@ -31,7 +31,7 @@ void ShadowComponent::onFrame(double frameSeconds) {
     _shadow->setVisible(true);
     _shadow->setY(GROUND_Y - y);
     _shadow->setAlpha(1 - (GROUND_Y - y) / FADE);
-    if (auto rocket = sibling<platform::DisplayObjectRenderer>("Render")) {
+    if (auto rocket = _rocket.get(*this)) {
         if (const auto& picture = rocket->displayObject(); picture && _shadow->width() > 0) {
             _shadow->setWidth(WIDTH_FACTOR * picture->width());
         }

@@ -3,6 +3,12 @@
 #include <memory>
 
 #include "game/components/misc/DisplayContainerRenderer.h"
+#include "platform/entity/ComponentLink.h"
+
+namespace platform {
+class DisplayObjectRenderer;
+class PhysicsBodyComponent;
+}  // namespace platform
 
 namespace velmorra {
 
@@ -26,6 +32,8 @@ class ShadowComponent : public DisplayContainerRenderer {
 
   private:
     std::shared_ptr<platform::DisplayObject> _shadow;
+    platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
+    platform::SiblingLink<platform::DisplayObjectRenderer> _rocket{"Render"};
 };
 
 }  // namespace velmorra
