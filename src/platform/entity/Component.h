@@ -122,9 +122,11 @@ class TickedComponent : public Component, public Ticked {
     explicit TickedComponent(double priority = 0.0) : _priority(priority) {}
     double tickPriority() const override { return _priority; }
 
-  private:
-    Ticked* asTicked() final { return this; }
+  protected:
+    /// A kind that has nothing to do for a while after its registration may say it is not called.
+    Ticked* asTicked() override { return this; }
 
+  private:
     double _priority;
 };
 

@@ -41,10 +41,14 @@ void BonusComponent::onRemove() {
     }
 }
 
+platform::Ticked* BonusComponent::asTicked() {
+    return magnet().radius > 0.0 ? TickedComponent::asTicked() : nullptr;
+}
+
 void BonusComponent::onTick(double /*tickSeconds*/) {
-    // A rocket without a magnet pulls nothing: no place need be read.
+    // A magnet taken away since the registration pulls nothing: no place need be read.
     const Magnet& pull = magnet();
-    if (pull.radius <= 0.0) {
+    if (!(pull.radius > 0.0)) {
         return;
     }
     const auto rocket = rocketBody().get();

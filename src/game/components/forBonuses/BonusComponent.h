@@ -16,6 +16,10 @@ namespace velmorra {
 /// reward at the rocket's first touch. Paying removes the component, which ends both the drift and the
 /// listening at once, so a pick-up pays once however many rocket shapes reach it in the same step; the
 /// entity itself waits for the flight's destroyer.
+///
+/// It ticks only when it is registered while the rocket has a magnet. The magnet is set as the rocket
+/// is built, before the flight makes any pick-up, so a pick-up of a rocket without one, which could
+/// never be pulled, costs no tick.
 class BonusComponent : public platform::TickedComponent {
   public:
     /// The rocket's pull on every pick-up, set when the rocket is built; both 0 for a rocket without one.
@@ -45,6 +49,8 @@ class BonusComponent : public platform::TickedComponent {
     static void count(const char* variable, double value = 1.0);
 
   private:
+    platform::Ticked* asTicked() override;
+
     platform::SiblingLink<platform::PhysicsBodyComponent> _body{"Spatial"};
 };
 

@@ -59,12 +59,12 @@ void ObstacleEngineComponent::_applyForce(platform::Point force, platform::Physi
 }
 
 void ObstacleEngineComponent::onTick(double) {
-    if (!entity()) {
-        platform::ProcessManager::instance().removeTicked(this);
-        return;
-    }
+    // A body found through the link is on this component's entity, so that entity lives.
     const auto body = _body.get(*this);
     if (!body) {
+        if (!entity()) {
+            platform::ProcessManager::instance().removeTicked(this);
+        }
         return;
     }
     if (stabilize > 0) {
@@ -76,7 +76,7 @@ void ObstacleEngineComponent::onTick(double) {
             body, 0.0, [lift](platform::PhysicsBodyComponent& later) { _applyForce(lift, later); });
         return;
     }
-    // The link found the body on this live entity, so it is on one; without a body it takes nothing.
+    // Without a body in the world it takes nothing.
     body->applyForceToCenter(lift);
 }
 

@@ -14,9 +14,10 @@ SoundComponent::SoundComponent(std::shared_ptr<SoundHandler> sound) : _sound(std
 }
 
 void SoundComponent::onFrame(double) {
+    // A body found through the link is on this component's entity, so that entity lives.
     const auto body = _body.get(*this);
     const auto rocket = WorldPlaces::rocket();
-    if (!_sound || !entity() || !body || !rocket) {
+    if (!_sound || !body || !rocket) {
         return;
     }
     const platform::Point d = body->position() - rocket->position();
