@@ -50,7 +50,8 @@ class ClipSteps {
     /// What stepping onto `frame`, from 1 to `frames()`, changes, in the children's depth order.
     std::span<const ClipChange> onto(int frame) const {
         const auto step = static_cast<std::size_t>(frame == 1 ? frames() - 1 : frame - 2);
-        return {_changes.begin() + _starts[step], _changes.begin() + _starts[step + 1]};
+        // By pointer and count: the web build's library has no span from two iterators.
+        return {_changes.data() + _starts[step], _starts[step + 1] - _starts[step]};
     }
 
   private:
